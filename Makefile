@@ -1,0 +1,39 @@
+# The everyday commands. Each installs what packages.txt lists and the machine lacks.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
+
+.PHONY: play build test test-asan bench format check-format packages clean
+
+play: build
+	build/release/bin/brisquel
+
+build: build/release/build.ninja
+	cmake --build --preset release -j $(JOBS)
+
+test: build
+	cmake --build --preset release -j $(JOBS) --target tests
+	ctest --preset release -j $(JOBS)
+
+test-asan: build/asan/build.ninja
+	cmake --build --preset asan -j $(JOBS) --target all tests
+	ctest --preset asan -j $(JOBS)
+
+bench: build
+	cmake --build --preset release -j $(JOBS) --target brisquel-bench
+	build/release/bin/brisquel-bench
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+packages:
+	@tools/install-packages packages.txt
+
+clean:
+	rm -rf build
+
+build/%/build.ninja: CMakePresets.json | packages
+	cmake --preset $*

@@ -9,7 +9,7 @@ namespace brisquel {
 /// A seeded stream of random numbers that gives the same draws on every platform.
 class RandomStream {
 public:
-    explicit RandomStream(std::uint64_t seed = 0) : _state(seed) {}
+    explicit RandomStream(std::uint64_t seed) : _state(seed) {}
 
     /// An integer from `min` to `max` - 1; `min` when `max` is not above it.
     int Range(int min, int max);
@@ -37,7 +37,7 @@ public:
     static RandomStream& Stream() { return _stream; }
 
 private:
-    static inline RandomStream _stream;
+    static inline RandomStream _stream{0};
 };
 
 }  // namespace brisquel

@@ -1,0 +1,114 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/http_request.h"
+#include "engine/io/tagged_file.h"
+#include "engine/io/zip_reader.h"
+#include "support/loopback_server.h"
+
+namespace brisquel {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Io : public testing::Test {
+protected:
+    std::filesystem::path File(std::string_view name) const { return _folder.Path() / name; }
+
+    static HttpResponse Finish(HttpRequest request) {
+        while (!request.Poll()) std::this_thread::sleep_for(1ms);
+        return request.Response();
+    }
+
+private:
+    ScratchFolder _folder;
+};
+
+TEST_F(Io, APackagePathNeverLeavesThePackage) {
+    const std::filesystem::path outside = std::filesystem::read_symlink("/proc/self/exe");
+    std::filesystem::create_directories(Folders::Package());
+    EXPECT_FALSE(Folders::PackageFile(outside.native()));
+    EXPECT_FALSE(Folders::PackageFile(outside.lexically_relative(Folders::Package()).native()));
+    EXPECT_FALSE(Folders::PackageFile(""));
+}
+
+TEST_F(Io, AFailedWriteLeavesTheOldFileWhole) {
+    ASSERT_TRUE(ReplaceFile(File("save"), "old"));
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit fullDisk{.rlim_cur = 8, .rlim_max = usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    const bool replaced = ReplaceFile(File("save"), std::string(100, 'x'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadFile(File("save")), "old");
+    EXPECT_FALSE(std::filesystem::exists(File("save.new")));
+}
+
+TEST_F(Io, TaggedValuesComeBackByTagAndType) {
+    TaggedFile(File("tags")).Set("on", true);
+    TaggedFile(File("tags")).Set("count", 5'000'000'000);
+    TaggedFile(File("tags")).Set("name", "雪");
+
+    const TaggedFile file(File("tags"));
+    EXPECT_EQ(file.GetBool("on"), true);
+    EXPECT_EQ(file.GetInt("count"), 5'000'000'000);
+    EXPECT_EQ(file.GetString("name"), "雪");
+    EXPECT_EQ(file.GetInt("name"), std::nullopt);
+}
+
+TEST_F(Io, ADamagedTaggedFileHoldsNothingAndCanBeWrittenAgain) {
+    for (const char* damage : {"", "{\"on\": tr", "[true]", "\xff\xfe"}) {
+        ASSERT_TRUE(ReplaceFile(File("tags"), damage));
+        TaggedFile file(File("tags"));
+        EXPECT_EQ(file.GetBool("on"), std::nullopt);
+        EXPECT_TRUE(file.Set("on", true));
+    }
+}
+
+TEST_F(Io, UnzipsTheFirstEntryWithinItsBound) {
+    const std::string text(50'000, 'a');
+    ASSERT_TRUE(ReplaceFile(File("z"), text) && ReplaceFile(File("a"), "second"));
+    ASSERT_EQ(std::system(("cd " + File("").native() + " && zip -q -0 two.zip z a").c_str()), 0);
+    std::string archive = ReadFile(File("two.zip")).value();
+
+    EXPECT_EQ(UnzipFirstEntry(archive, text.size()), text);
+    EXPECT_EQ(UnzipFirstEntry(archive, text.size() - 1), std::nullopt);
+    EXPECT_EQ(UnzipFirstEntry(archive.substr(0, 100), text.size()), std::nullopt);
+    EXPECT_EQ(UnzipFirstEntry("", text.size()), std::nullopt);
+    archive[1000] ^= 0x10;
+    EXPECT_EQ(UnzipFirstEntry(archive, text.size() * 100), std::nullopt);
+}
+
+TEST_F(Io, RequestsPostFormsReadFilesAndTimeOut) {
+    const LoopbackServer server([](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/slow") std::this_thread::sleep_for(200ms);
+        response.set_content(request.get_param_value("a b"), "text/plain");
+    });
+    EXPECT_EQ(Finish(HttpRequest::Post(server.Url(), {{"x", "1"}, {"a b", "c&d=雪"}}, 5s)).body, "c&d=雪");
+    EXPECT_TRUE(Finish(HttpRequest::Get(server.Url() + "slow", 30ms)).networkError);
+
+    ASSERT_TRUE(ReplaceFile(File("odd #name?"), "local"));
+    const HttpResponse local = Finish(HttpRequest::Get(FileUrl(File("odd #name?")) + "?t=1", 5s));
+    EXPECT_EQ(local.status, 200);
+    EXPECT_EQ(local.body, "local");
+    EXPECT_TRUE(Finish(HttpRequest::Get(FileUrl(File("missing")), 5s)).networkError);
+}
+
+TEST_F(Io, DestroyingARequestCancelsIt) {
+    {
+        const HttpRequest request = HttpRequest::Get("http://127.0.0.1:1/", 5s);
+        EXPECT_TRUE(HttpRequest::AnyUnderWay());
+    }
+    EXPECT_FALSE(HttpRequest::AnyUnderWay());
+}
+
+}  // namespace
+}  // namespace brisquel

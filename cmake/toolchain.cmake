@@ -32,7 +32,7 @@ function(brisquel_sources target)
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} PRIVATE
         <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
-        <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+        <string> <string_view> <unordered_map> <utility> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 endfunction()
 
 # A static library of the sources under FOLDERS.

@@ -22,7 +22,8 @@ public:
         promise_type() = default;
         template <class Self, class... Parameters>
         explicit promise_type(Self& object, Parameters&...) {
-            if constexpr (std::is_convertible_v<Self*, const Owner*>) self = Ref<const Owner>(object);
+            if constexpr (std::is_convertible_v<std::remove_reference_t<Self>*, const Owner*>)
+                self = Ref<const Owner>(object);
         }
 
         Task get_return_object() { return Task(Frame::from_promise(*this)); }

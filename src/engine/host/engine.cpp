@@ -1,5 +1,6 @@
 #include "engine/host/engine.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/scene/lifecycle.h"
@@ -32,6 +33,7 @@ void Engine::Step(float seconds, const FrameHooks& hooks) {
     Lifecycle::Update();
     Scheduler::Step();
     Timeline::StepAll();
+    Animator::StepAll();
 
     Lifecycle::LateUpdate();
 

@@ -11,47 +11,47 @@ namespace brisquel::Tweens {
 namespace {
 
 /// One of a transform's vectors.
-struct Channel {
+struct Property {
     Vec3 (Transform::*get)() const;
     void (Transform::*set)(Vec3);
 };
 
-constexpr Channel Position{&Transform::Position, &Transform::SetPosition};
-constexpr Channel LocalPosition{&Transform::LocalPosition, &Transform::SetLocalPosition};
-constexpr Channel LocalScale{&Transform::LocalScale, &Transform::SetLocalScale};
-constexpr Channel Angles{&Transform::EulerAngles, &Transform::SetEulerAngles};
-constexpr Channel LocalAngles{&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles};
+constexpr Property Position{&Transform::Position, &Transform::SetPosition};
+constexpr Property LocalPosition{&Transform::LocalPosition, &Transform::SetLocalPosition};
+constexpr Property LocalScale{&Transform::LocalScale, &Transform::SetLocalScale};
+constexpr Property Angles{&Transform::EulerAngles, &Transform::SetEulerAngles};
+constexpr Property LocalAngles{&Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles};
 
 /// Goes to the value that `end` makes of the start value.
 template <class End>
-Tween Change(Object& target, Channel channel, float seconds, End end) {
-    return Custom(target, seconds, [&target, channel, end] {
-        const Vec3 from = (target.*channel.get)();
-        return [&target, channel, from, to = end(from)](float t) { (target.*channel.set)(glm::mix(from, to, t)); };
+Tween Change(Object& target, Property property, float seconds, End end) {
+    return Custom(target, seconds, [&target, property, end] {
+        const Vec3 from = (target.*property.get)();
+        return [&target, property, from, to = end(from)](float t) { (target.*property.set)(glm::mix(from, to, t)); };
     });
 }
 
-Tween ChangeTo(Object& target, Channel channel, Vec3 to, float seconds) {
-    return Change(target, channel, seconds, [to](Vec3) { return to; });
+Tween ChangeTo(Object& target, Property property, Vec3 to, float seconds) {
+    return Change(target, property, seconds, [to](Vec3) { return to; });
 }
 
-Tween ChangeBy(Object& target, Channel channel, Vec3 offset, float seconds) {
-    return Change(target, channel, seconds, [offset](Vec3 from) { return from + offset; });
+Tween ChangeBy(Object& target, Property property, Vec3 offset, float seconds) {
+    return Change(target, property, seconds, [offset](Vec3 from) { return from + offset; });
 }
 
-Tween Turn(Object& target, Channel channel, Vec3 to, float seconds) {
-    return Change(target, channel, seconds, [to](Vec3 from) {
+Tween Turn(Object& target, Property property, Vec3 to, float seconds) {
+    return Change(target, property, seconds, [to](Vec3 from) {
         return from + Vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
     });
 }
 
 /// Leaves the other two axes to whoever else moves them.
-Tween ChangeAxis(Object& target, Channel channel, int axis, float to, float seconds) {
-    const auto get = [&target, channel, axis] { return (target.*channel.get)()[axis]; };
-    const auto set = [&target, channel, axis](float value) {
-        Vec3 vector = (target.*channel.get)();
+Tween ChangeAxis(Object& target, Property property, int axis, float to, float seconds) {
+    const auto get = [&target, property, axis] { return (target.*property.get)()[axis]; };
+    const auto set = [&target, property, axis](float value) {
+        Vec3 vector = (target.*property.get)();
         vector[axis] = value;
-        (target.*channel.set)(vector);
+        (target.*property.set)(vector);
     };
     return Value(target, get, set, to, seconds);
 }

@@ -1,0 +1,49 @@
+#include "engine/render/mesh.h"
+
+#include <cstddef>
+
+namespace brisquel {
+namespace {
+
+/// Turns normals as the matrix turns surfaces. Unlike the inverse transpose, it exists for a scale of zero too.
+glm::mat3 Cofactors(const glm::mat3& m) {
+    return {glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1])};
+}
+
+}  // namespace
+
+Bounds MeshData::GetBounds() const {
+    Bounds bounds;
+    for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
+    return bounds;
+}
+
+void MeshData::Append(const MeshData& other, const Mat4& transform, Color tint) {
+    const bool isMirrored = glm::determinant(glm::mat3(transform)) < 0;
+    const glm::mat3 normalTransform = Cofactors(transform) * (isMirrored ? -1.0f : 1.0f);
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (const Vertex& vertex : other.vertices) {
+        const Vec3 normal = normalTransform * vertex.normal;
+        const float length = glm::length(normal);
+        vertices.push_back({.position = transform * Vec4(vertex.position, 1),
+                            .normal = length > 0 ? normal / length : vertex.normal,
+                            .uv = vertex.uv,
+                            .color = vertex.color * tint});
+    }
+    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+        indices.push_back(base + other.indices[i]);
+        indices.push_back(base + other.indices[i + (isMirrored ? 2 : 1)]);
+        indices.push_back(base + other.indices[i + (isMirrored ? 1 : 2)]);
+    }
+}
+
+void Mesh::Bind() const {
+    if (_geometry.IsUploaded()) return _geometry.Bind();
+    _geometry.Upload(std::span(_data.vertices), _data.indices,
+                     {{3, offsetof(Vertex, position)},
+                      {3, offsetof(Vertex, normal)},
+                      {2, offsetof(Vertex, uv)},
+                      {4, offsetof(Vertex, color)}});
+}
+
+}  // namespace brisquel

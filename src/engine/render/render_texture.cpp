@@ -1,0 +1,33 @@
+#include "engine/render/render_texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace brisquel {
+
+void RenderTexture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (!_color.Exists()) Allocate();
+    glBindTexture(GL_TEXTURE_2D, _color.Id());
+}
+
+void RenderTexture::BindAsTarget() const {
+    const bool isNew = !_framebuffer.Exists();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    glViewport(0, 0, _size.x, _size.y);
+    if (!isNew) return;
+
+    if (!_color.Exists()) Allocate();
+    glBindRenderbuffer(GL_RENDERBUFFER, _depth.Id());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _size.x, _size.y);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.Id(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Id());
+}
+
+void RenderTexture::Allocate() const {
+    const Bitmap blank(_size);
+    glBindTexture(GL_TEXTURE_2D, _color.Id());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, _size.x, _size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+    gl::SetSampling({});
+}
+
+}  // namespace brisquel

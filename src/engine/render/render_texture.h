@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace brisquel {
+
+/// A texture with a depth buffer that can be drawn into, by a `Camera` for one. It is transparent until then.
+class RenderTexture : public Texture {
+public:
+    explicit RenderTexture(Pixels size) : _size(glm::max(size, 1)) {}
+
+    Pixels Size() const override { return _size; }
+    void Bind(int unit = 0) const override;
+    /// Directs drawing into the whole of this texture.
+    void BindAsTarget() const;
+
+private:
+    void Allocate() const;
+
+    Pixels _size;
+    mutable gl::Handle _color{gl::Handle::Texture};
+    mutable gl::Handle _depth{gl::Handle::Renderbuffer};
+    mutable gl::Handle _framebuffer{gl::Handle::Framebuffer};
+};
+
+}  // namespace brisquel

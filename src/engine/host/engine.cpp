@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/timeline.h"
@@ -12,6 +13,7 @@ namespace brisquel {
 Engine::Engine() {
     _isQuitRequested = false;
     Time::Reset();
+    Physics::Open();
     Scenes::Open();
 }
 
@@ -19,6 +21,7 @@ Engine::~Engine() {
     Scenes::Close();
     Scheduler::Clear();
     Timeline::ClearAll();
+    Physics::Close();
 }
 
 void Engine::Step(float seconds, const FrameHooks& hooks) {
@@ -29,11 +32,13 @@ void Engine::Step(float seconds, const FrameHooks& hooks) {
     while (Time::NextFixedStep()) {
         Lifecycle::FixedUpdate();
     }
+    Physics::Simulate();
 
     Lifecycle::Update();
     Scheduler::Step();
     Timeline::StepAll();
     Animator::StepAll();
+    Physics::SendTriggerEvents();
 
     Lifecycle::LateUpdate();
 

@@ -33,7 +33,8 @@ Model Gored(const std::vector<Color>& gores, int sidesEach) {
         for (const int index : triangle) gore.indices.push_back(index / sides * (sidesEach + 1) + index % sides);
     }
     Model ball;
-    for (std::size_t i = 0; i < gores.size(); ++i) ball.Add(gore, gores[i], {.turn = {0, 360.0f * i / gores.size(), 0}});
+    for (std::size_t i = 0; i < gores.size(); ++i)
+        ball.Add(gore, gores[i], {.turn = {0, 360.0f * i / gores.size(), 0}});
     return Model().Add(ball, OnItsSide);
 }
 
@@ -44,12 +45,14 @@ Model Snowball() {
         const Vec3 wave = glm::sin(vertex.position * 11.0f + 1.0f);
         return Mix(White, SnowShade, Clamp01(0.25f + wave.x * wave.y * wave.z * 1.4f));
     });
-    for (const Place& place : AllOver(13, 0.465f, {1, 0.6f, 1})) ball.Add(Dome(0.1f, 7), Mix(White, SnowShade, 0.6f), place);
+    for (const Place& place : AllOver(13, 0.465f, {1, 0.6f, 1}))
+        ball.Add(Dome(0.1f, 7), Mix(White, SnowShade, 0.6f), place);
     return ball;
 }
 
 Model BeachBall() {
-    return Gored({Red, White, Blue, White, Gold, White}, 4).AddPair(Dome(0.12f), White, {{0.48f, 0, 0}, {0, 0, -90}, {1, 0.3f, 1}});
+    return Gored({Red, White, Blue, White, Gold, White}, 4)
+        .AddPair(Dome(0.12f), White, {{0.48f, 0, 0}, {0, 0, -90}, {1, 0.3f, 1}});
 }
 
 Model Spike() {
@@ -73,7 +76,8 @@ Model Donut() {
         donut.Add(Torus(0.3f, 0.175f, 20, 8), Pink, {.at = {0, side * 0.05f, 0}});
         for (int i = 0; i < 12; ++i) {
             const Vec3 at = Euler({0, 30.0f * i, 0}) * Vec3(0, side * 0.215f, i % 2 ? 0.35f : 0.26f);
-            donut.Add(Box({0.1f, 0.03f, 0.03f}), std::array{White, Gold, Sky}[i % 3], {at, {0, random.Range(0.0f, 180.0f), 0}});
+            donut.Add(Box({0.1f, 0.03f, 0.03f}), std::array{White, Gold, Sky}[i % 3],
+                      {at, {0, random.Range(0.0f, 180.0f), 0}});
         }
     }
     return Model().Add(donut, OnItsSide);
@@ -82,17 +86,22 @@ Model Donut() {
 Model Tire() {
     Model tire;
     tire.Add(Cylinder(0.47f, 0.56f, 0.1f, 20), Ink.Lighter(0.1f)).Add(Cylinder(0.27f, 0.58f, 0.03f, 14), Gold);
-    tire.Add(Cylinder(0.09f, 0.66f, 0.02f, 6), Steel).AddRing(5, Cylinder(0.04f, 0.6f, 0, 6), Ink, {.at = {0, 0, 0.18f}});
+    tire.Add(Cylinder(0.09f, 0.66f, 0.02f, 6), Steel)
+        .AddRing(5, Cylinder(0.04f, 0.6f, 0, 6), Ink, {.at = {0, 0, 0.18f}});
     for (const float side : {-1.0f, 1.0f}) {
-        tire.AddRing(12, Box({0.12f, 0.25f, 0.08f}), Ink.Lighter(0.2f), {.at = {side * 0.04f, side * 0.11f, 0.46f}, .turn = {0, 0, side * 22}});
+        tire.AddRing(12, Box({0.12f, 0.25f, 0.08f}), Ink.Lighter(0.2f),
+                     {.at = {side * 0.04f, side * 0.11f, 0.46f}, .turn = {0, 0, side * 22}});
     }
     return Model().Add(tire, OnItsSide);
 }
 
 Model Meteor() {
     Model meteor;
-    meteor.Add(Sphere(0.46f, 16), White).Paint([](const Vertex& vertex) { return Mix(Orange, Gold, Clamp01(std::sin(vertex.position.x * 14))); });
-    for (const Place& place : AllOver(16, 0.385f, {1, 0.7f, 1})) meteor.Add(Dome(0.19f, 6), Color::Hex(0x5A3040), place);
+    meteor.Add(Sphere(0.46f, 16), White).Paint([](const Vertex& vertex) {
+        return Mix(Orange, Gold, Clamp01(std::sin(vertex.position.x * 14)));
+    });
+    for (const Place& place : AllOver(16, 0.385f, {1, 0.7f, 1}))
+        meteor.Add(Dome(0.19f, 6), Color::Hex(0x5A3040), place);
     return meteor;
 }
 

@@ -50,7 +50,8 @@ void Ninja(Outfit& o) {
 }
 
 void Muscle(Outfit& o) {
-    for (const float pitch : {52.0f, 78.0f, 104.0f, 130.0f}) o.suitHead.Add(Sphere(0.16f, 8), White, Outfit::OnHead(0, pitch, {0.7f, 1, 1.3f}));
+    for (const float pitch : {52.0f, 78.0f, 104.0f, 130.0f})
+        o.suitHead.Add(Sphere(0.16f, 8), White, Outfit::OnHead(0, pitch, {0.7f, 1, 1.3f}));
     o.Frown(DarkWood);
     Headband(o, Snow);
     o.body.AddPair(Sphere(0.17f), Tan, {.at = {0.13f, 0.36f, 0.15f}, .scale = {1, 0.85f, 0.85f}});
@@ -61,7 +62,9 @@ void Muscle(Outfit& o) {
 void Mage(Outfit& o) {
     o.Beard(Snow);
     o.head.Add(Cylinder(0.68f, 0.06f, 0.025f, 16), Purple, {.at = {0, 0.26f, -0.02f}, .turn = {-12, 0, 0}});
-    o.head.Add(Tube({{0, 0.28f, -0.02f}, {0, 0.56f, -0.08f}, {0, 0.82f, -0.18f}, {0.12f, 0.98f, -0.38f}}, 0.38f, 0.02f, 12), Purple);
+    o.head.Add(
+        Tube({{0, 0.28f, -0.02f}, {0, 0.56f, -0.08f}, {0, 0.82f, -0.18f}, {0.12f, 0.98f, -0.38f}}, 0.38f, 0.02f, 12),
+        Purple);
     o.head.Add(Extrude(Star(0.12f, 0.055f), 0.05f), Gold, {.at = {0, 0.56f, 0.22f}, .turn = {-32, 0, 0}});
     o.body.Add(Cone(0.44f, 0.45f, 0.3f, 14), Purple, {.at = {0, -0.27f, 0}});
     o.Belt(Gold, Green);
@@ -93,13 +96,15 @@ void JetPack(Outfit& o) {
     Goggles(o, Sky);
     o.Tanks(Steel, Red);
     o.body.AddPair(Cone(0.11f, 0.36f), Gold, {.at = {0.145f, -0.03f, -0.39f}, .turn = {195, 0, 0}});
-    o.body.AddPair(Extrude({{0, 0.2f}, {0.6f, -0.06f}, {0.62f, -0.22f}, {0, -0.12f}}, 0.07f, 0.025f), Red, {.at = {0.24f, 0.3f, -0.42f}});
+    o.body.AddPair(Extrude({{0, 0.2f}, {0.6f, -0.06f}, {0.62f, -0.22f}, {0, -0.12f}}, 0.07f, 0.025f), Red,
+                   {.at = {0.24f, 0.3f, -0.42f}});
     o.Belt(Navy);
 }
 
 void Yeti(Outfit& o) {
     o.Hood(Snow);
-    for (const float yaw : {0.0f, 60.0f, 130.0f}) o.head.AddPair(Cone(0.14f, 0.24f, 0, 6), Snow, Outfit::FromHead(yaw, 62, Vec3(1), 0.03f));
+    for (const float yaw : {0.0f, 60.0f, 130.0f})
+        o.head.AddPair(Cone(0.14f, 0.24f, 0, 6), Snow, Outfit::FromHead(yaw, 62, Vec3(1), 0.03f));
     o.Horns(Navy);
     o.Frown(Snow);
     Tusks(o, 0.15f);
@@ -132,15 +137,60 @@ const std::vector<Look>& CharacterLooks() {
     constexpr Physique Giant{.size = 1.4f, .girth = 1.4f, .arms = 1.45f, .head = 0.9f};
     static const std::vector<Look> looks{
         {.name = "HyperCasual", .isTintable = true, .dress = Racer},
-        {.name = "Ninja", .suit = Night, .mitts = Red, .boots = Ink, .physique = {.girth = 0.88f}, .face = Face::EyesOnly, .dress = Ninja},
-        {.name = "Muscle", .skin = Tan, .mitts = Tan, .physique = {1.22f, 1.45f, 1.55f, 0.85f}, .isTintable = true, .dress = Muscle},
+        {.name = "Ninja",
+         .suit = Night,
+         .mitts = Red,
+         .boots = Ink,
+         .physique = {.girth = 0.88f},
+         .face = Face::EyesOnly,
+         .dress = Ninja},
+        {.name = "Muscle",
+         .skin = Tan,
+         .mitts = Tan,
+         .physique = {1.22f, 1.45f, 1.55f, 0.85f},
+         .isTintable = true,
+         .dress = Muscle},
         {.name = "Mage", .suit = Purple, .boots = DarkWood, .physique = {.size = 1.1f}, .dress = Mage},
-        {.name = "Metal", .suit = Steel, .skin = Steel, .mitts = Gold, .boots = Rock, .physique = {1.15f, 1.2f, 1.25f, 0.92f}, .face = Face::Blank, .gloss = 1, .dress = Metal},
-        {.name = "Family", .suit = Pine, .mitts = Pink, .boots = DarkWood, .physique = {.size = 1.05f}, .dress = Parent},
+        {.name = "Metal",
+         .suit = Steel,
+         .skin = Steel,
+         .mitts = Gold,
+         .boots = Rock,
+         .physique = {1.15f, 1.2f, 1.25f, 0.92f},
+         .face = Face::Blank,
+         .gloss = 1,
+         .dress = Metal},
+        {.name = "Family",
+         .suit = Pine,
+         .mitts = Pink,
+         .boots = DarkWood,
+         .physique = {.size = 1.05f},
+         .dress = Parent},
         {.name = "JetPack", .suit = Snow, .mitts = Red, .boots = Red, .gloss = 0.5f, .dress = JetPack},
-        {.name = "Boss/Boss1", .suit = Snow, .skin = Ice, .mitts = Ice, .boots = Ice, .physique = Giant, .face = Face::EyesOnly, .dress = Yeti},
-        {.name = "Boss/Boss2", .suit = Moss, .skin = Moss, .mitts = Moss, .boots = DarkWood, .physique = Giant, .face = Face::EyesOnly, .dress = Troll},
-        {.name = "Boss/Boss3", .suit = Night, .skin = Night, .mitts = Lava, .boots = Ink, .physique = Giant, .face = Face::Blank, .dress = Golem},
+        {.name = "Boss/Boss1",
+         .suit = Snow,
+         .skin = Ice,
+         .mitts = Ice,
+         .boots = Ice,
+         .physique = Giant,
+         .face = Face::EyesOnly,
+         .dress = Yeti},
+        {.name = "Boss/Boss2",
+         .suit = Moss,
+         .skin = Moss,
+         .mitts = Moss,
+         .boots = DarkWood,
+         .physique = Giant,
+         .face = Face::EyesOnly,
+         .dress = Troll},
+        {.name = "Boss/Boss3",
+         .suit = Night,
+         .skin = Night,
+         .mitts = Lava,
+         .boots = Ink,
+         .physique = Giant,
+         .face = Face::Blank,
+         .dress = Golem},
     };
     return looks;
 }

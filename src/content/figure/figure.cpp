@@ -58,9 +58,11 @@ Outfit Dressed(const Look& look) {
 }
 
 Piece Trunk(const Look& look, const Outfit& outfit) {
-    const Outline profile{{0, -0.14f}, {0.2f, -0.1f}, {0.31f, 0.02f}, {0.335f, 0.17f}, {0.3f, 0.38f}, {0.21f, 0.54f}, {0.1f, 0.6f}};
+    const Outline profile{{0, -0.14f},   {0.2f, -0.1f},  {0.31f, 0.02f}, {0.335f, 0.17f},
+                          {0.3f, 0.38f}, {0.21f, 0.54f}, {0.1f, 0.6f}};
     const Place girth{.scale = {look.physique.girth, 1, look.physique.girth}};
-    return {Model().Add(Lathe(profile, 14), White, {.scale = girth.scale * Vec3(1, 1, 0.9f)}), Model().Add(outfit.body, girth)};
+    return {Model().Add(Lathe(profile, 14), White, {.scale = girth.scale * Vec3(1, 1, 0.9f)}),
+            Model().Add(outfit.body, girth)};
 }
 
 Piece Arm(const Look& look, const Model& held) {
@@ -80,21 +82,26 @@ const FigureMeshes& MeshesOf(const Look& look) {
 
     const auto finish = [&look](const Piece& piece) {
         const auto meshOf = [](const Model& model) { return model.IsEmpty() ? nullptr : model.Build(); };
-        return look.isTintable ? PieceMeshes{meshOf(piece.suit), meshOf(piece.trim)} : PieceMeshes{nullptr, piece.InColor(look.suit).Build()};
+        return look.isTintable ? PieceMeshes{meshOf(piece.suit), meshOf(piece.trim)}
+                               : PieceMeshes{nullptr, piece.InColor(look.suit).Build()};
     };
     const Outfit outfit = Dressed(look);
-    return made[look.name] = {finish(Trunk(look, outfit)), finish({outfit.suitHead, outfit.head}), finish(Arm(look, {})),
-                              finish(Arm(look, outfit.hand)), finish(Leg(look))};
+    return made[look.name] = {finish(Trunk(look, outfit)), finish({outfit.suitHead, outfit.head}),
+                              finish(Arm(look, {})), finish(Arm(look, outfit.hand)), finish(Leg(look))};
 }
 
 class Rigger {
 public:
-    Rigger(Object& root, const Look& look) : _look(look), _suit(look.isTintable ? &root.Add<MatchingSuit>() : nullptr) {}
+    Rigger(Object& root, const Look& look)
+        : _look(look), _suit(look.isTintable ? &root.Add<MatchingSuit>() : nullptr) {}
 
-    Object& AddJoint(Object& parent, std::string name, const Place& place, const PieceMeshes& meshes, Vec3 meshOffset = {}) {
+    Object& AddJoint(Object& parent, std::string name, const Place& place, const PieceMeshes& meshes,
+                     Vec3 meshOffset = {}) {
         Object& joint = AddPlaced(parent, std::move(name), place);
         const Place offset{.at = meshOffset};
-        if (meshes.suit) _suit->pieces.emplace_back(AddPart(joint, "Suit", meshes.suit, offset, {.tint = _look.suit, .gloss = _look.gloss}));
+        if (meshes.suit)
+            _suit->pieces.emplace_back(
+                AddPart(joint, "Suit", meshes.suit, offset, {.tint = _look.suit, .gloss = _look.gloss}));
         if (meshes.trim) AddPart(joint, "Trim", meshes.trim, offset, {.gloss = _look.gloss});
         return joint;
     }
@@ -109,7 +116,9 @@ private:
 Figure BuildFigure(Object& root, const Look& look) {
     const FigureMeshes& meshes = MeshesOf(look);
     const auto [size, girth, arms, head] = look.physique;
-    const auto shoulder = [&](float side) { return Place{{side * 0.29f * girth, ShoulderHeight, 0}, {0, 0, side * 20}, Vec3(arms)}; };
+    const auto shoulder = [&](float side) {
+        return Place{{side * 0.29f * girth, ShoulderHeight, 0}, {0, 0, side * 20}, Vec3(arms)};
+    };
     const auto hip = [&](float side) { return Place{.at = {side * 0.16f * girth, 0, 0}}; };
 
     Rigger rigger(root, look);

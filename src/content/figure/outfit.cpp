@@ -27,7 +27,8 @@ void Outfit::Eyes(Color color, float lift) {
 }
 
 void Outfit::Smile() {
-    const std::vector<Vec3> lips{OnHead(-11, -18).at, OnHead(-6, -22).at, OnHead(0, -23.5f).at, OnHead(6, -22).at, OnHead(11, -18).at};
+    const std::vector<Vec3> lips{OnHead(-11, -18).at, OnHead(-6, -22).at, OnHead(0, -23.5f).at, OnHead(6, -22).at,
+                                 OnHead(11, -18).at};
     head.Add(Tube(lips, 0.018f, 0.018f, 4), Color::Hex(0x8A2F3A));
 }
 
@@ -58,7 +59,8 @@ void Outfit::RoundEars(Color color, Color inside) {
 }
 
 void Outfit::Horns(Color color, float size) {
-    const MeshData horn = Tube({{-0.05f, -0.03f, 0}, {0.14f, 0.05f, 0}, {0.25f, 0.2f, 0}, {0.25f, 0.4f, 0}}, 0.115f, 0.015f, 7);
+    const MeshData horn =
+        Tube({{-0.05f, -0.03f, 0}, {0.14f, 0.05f, 0}, {0.25f, 0.2f, 0}, {0.25f, 0.4f, 0}}, 0.115f, 0.015f, 7);
     head.AddPair(horn, color, {.at = {0.35f, 0.28f, 0.03f}, .scale = Vec3(size)});
 }
 
@@ -93,7 +95,8 @@ void Outfit::Belt(Color color, Color buckle) {
 }
 
 void Outfit::Buttons(Color color) {
-    for (const float height : {0.14f, 0.32f}) body.Add(Sphere(0.045f, 6), color, {.at = {0, height, 0.315f - height * 0.1f}});
+    for (const float height : {0.14f, 0.32f})
+        body.Add(Sphere(0.045f, 6), color, {.at = {0, height, 0.315f - height * 0.1f}});
 }
 
 void Outfit::Cape(Color color) {
@@ -109,7 +112,9 @@ void Outfit::Wings(Color color, float size) {
 }
 
 void Outfit::Tail(Color color, float radius, float endRadius) {
-    body.Add(Tube({{0, 0.08f, -0.2f}, {0, -0.02f, -0.45f}, {0, 0.04f, -0.68f}, {0, 0.26f, -0.8f}}, radius, endRadius, 7), color);
+    body.Add(
+        Tube({{0, 0.08f, -0.2f}, {0, -0.02f, -0.45f}, {0, 0.04f, -0.68f}, {0, 0.26f, -0.8f}}, radius, endRadius, 7),
+        color);
 }
 
 void Outfit::Tanks(Color color, Color trim) {

@@ -31,7 +31,8 @@ Model& Model::AddPair(const Model& model, const Place& place) {
 }
 
 Model& Model::AddRing(int count, const MeshData& shape, Color color, const Place& place) {
-    for (int i = 0; i < count; ++i) _data.Append(shape, MatrixOf({.turn = {0, 360.0f * i / count, 0}}) * MatrixOf(place), color);
+    for (int i = 0; i < count; ++i)
+        _data.Append(shape, MatrixOf({.turn = {0, 360.0f * i / count, 0}}) * MatrixOf(place), color);
     return *this;
 }
 

@@ -127,7 +127,8 @@ bool IsClockwise(const Outline& outline) {
 // A sphere cut into eight and pulled apart: the gaps between the pieces become the flat faces.
 MeshData Box(Vec3 size, float radius, int cornerSteps) {
     const Vec3 half = size / 2.0f;
-    if (radius <= 0) return Extrude({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}, size.z);
+    if (radius <= 0)
+        return Extrude({{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}}, size.z);
     radius = std::min({radius, half.x, half.y, half.z});
     const int perCorner = cornerSteps + 1;
     MeshData box = Rings(2 * perCorner, 4 * perCorner, [&](int row, int column) {
@@ -177,7 +178,8 @@ MeshData Cylinder(float radius, float height, float bevel, int sides) {
 
 MeshData Cone(float radius, float height, float topRadius, int sides) {
     const Vec2 slope = RightOf({radius, 0}, {topRadius, height});
-    std::vector<Rib> ribs{{{0, 0}, {0, -1}}, {{radius, 0}, {0, -1}}, {{radius, 0}, slope}, {{topRadius, height}, slope}};
+    std::vector<Rib> ribs{
+        {{0, 0}, {0, -1}}, {{radius, 0}, {0, -1}}, {{radius, 0}, slope}, {{topRadius, height}, slope}};
     if (topRadius > 0) ribs.insert(ribs.end(), {{{topRadius, height}, {0, 1}}, {{0, height}, {0, 1}}});
     return Revolve(ribs, sides);
 }
@@ -216,7 +218,8 @@ MeshData Tube(const std::vector<Vec3>& path, float radius, float endRadius, int 
         const int i = std::clamp(row - 1, 0, last);
         const Vec3 along = Normalized(path[std::min(i + 1, last)] - path[std::max(i - 1, 0)]);
         const float thickness = std::lerp(radius, endRadius, static_cast<float>(i) / last);
-        if (const float end = row - 1 - i; end != 0) return Vertex{path[i] + along * end * thickness * 0.7f, along * end};
+        if (const float end = row - 1 - i; end != 0)
+            return Vertex{path[i] + along * end * thickness * 0.7f, along * end};
         across = Normalized(across - along * glm::dot(across, along));
         const Vec3 normal = glm::angleAxis(2 * Pi * column / sides, along) * across;
         return Vertex{path[i] + normal * thickness, normal};

@@ -3,16 +3,22 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
+#include "engine/host/input.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/timeline.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/scroll_view.h"
 
 namespace brisquel {
 
 Engine::Engine() {
     _isQuitRequested = false;
     Time::Reset();
+    Input::Reset();
     Physics::Open();
     Scenes::Open();
 }
@@ -27,6 +33,9 @@ Engine::~Engine() {
 void Engine::Step(float seconds, const FrameHooks& hooks) {
     Time::BeginFrame(seconds);
     if (hooks.input) hooks.input();
+    Input::BeginFrame();
+    Canvas::FitAll();
+    Pointer::Dispatch();
     Lifecycle::StartNew();
 
     while (Time::NextFixedStep()) {
@@ -40,6 +49,8 @@ void Engine::Step(float seconds, const FrameHooks& hooks) {
     Animator::StepAll();
     Physics::SendTriggerEvents();
 
+    Layout::ApplyAll();
+    ScrollView::StepAll();
     Lifecycle::LateUpdate();
 
     if (hooks.draw) hooks.draw();

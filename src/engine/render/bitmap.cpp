@@ -46,6 +46,12 @@ std::optional<Bitmap> Bitmap::RasterizeSvg(std::string_view svg, Pixels size) {
     return ToBitmap(Surface(stream ? IMG_LoadSizedSVG_RW(stream.get(), size.x, size.y) : nullptr));
 }
 
+void Bitmap::Premultiply() {
+    for (Pixel& pixel : pixels) {
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+}
+
 bool Bitmap::SavePng(const std::filesystem::path& path) const {
     // SDL wants writable pixels for any surface, but saving only reads them.
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y, 32,

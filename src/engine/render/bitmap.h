@@ -34,6 +34,8 @@ struct Bitmap {
 
     Pixel& At(int x, int y) { return pixels[y * size.x + x]; }
     const Pixel& At(int x, int y) const { return pixels[y * size.x + x]; }
+    /// For handing it to a texture; the alpha is no longer straight afterwards.
+    void Premultiply();
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
 
     Pixels size;

@@ -26,6 +26,17 @@ public:
         return {{(_size.x - width) / 2, 0}, {width, _size.y}};
     }
 
+    static float PixelsPerUnit() {
+        const Vec2 scale = Vec2(_size) / Vec2(ReferenceWidth, ReferenceHeight);
+        return glm::min(scale.x, scale.y);
+    }
+    /// The play area in canvas units: always the reference width, and taller than the reference on a tall screen.
+    static Vec2 CanvasSize() { return {ReferenceWidth, static_cast<float>(_size.y) / PixelsPerUnit()}; }
+    /// From pixels right of and below the screen's top left corner, to canvas units from the play area's bottom left.
+    static Vec2 ToCanvas(Vec2 pixel) {
+        return (Vec2(pixel.x, static_cast<float>(_size.y) - pixel.y) - Vec2(PlayArea().origin)) / PixelsPerUnit();
+    }
+
 private:
     static inline Pixels _size{ReferenceWidth, ReferenceHeight};
 };

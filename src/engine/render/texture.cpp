@@ -8,12 +8,6 @@
 namespace brisquel {
 namespace {
 
-void Premultiply(Bitmap& bitmap) {
-    for (Bitmap::Pixel& pixel : bitmap.pixels) {
-        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-    }
-}
-
 class PaintedTexture : public Texture {
 public:
     PaintedTexture(Pixels size, std::function<Bitmap()> paint, Sampling sampling)
@@ -33,7 +27,7 @@ private:
     }
 
     void Upload(Bitmap bitmap, int unit) const {
-        Premultiply(bitmap);
+        bitmap.Premultiply();
         Attach(unit);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      bitmap.pixels.data());

@@ -24,6 +24,10 @@ public:
     void Destroy();
 
 protected:
+    /// Once, as soon as the object is known, whether it is active or not.
+    virtual void OnAttach() {}
+    /// The object has been given another parent.
+    virtual void OnReparent(bool /*keptWorldPlace*/) {}
     /// Once, when the object is first active; the tree that it was built in is complete by then.
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -75,6 +75,7 @@ void Object::SetParent(Object* parent, bool keepWorldPlace) {
     Object& adopter = parent ? *parent : Scenes::Active();
     if (&adopter == _parent || adopter.IsWithin(*this)) return;
     adopter.Adopt(LeaveParent(), keepWorldPlace);
+    for (const auto& component : _components) component->OnReparent(keepWorldPlace);
     RefreshActivity();
 }
 
@@ -108,6 +109,7 @@ void Object::SetSiblingIndex(int index) {
 Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& attached = *_components.emplace_back(std::move(component));
     attached._object = this;
+    attached.OnAttach();
     attached.Refresh();
     return attached;
 }

@@ -1,0 +1,72 @@
+#include "engine/ui/text_field.h"
+
+#include <utility>
+
+#include "engine/core/utf8.h"
+#include "engine/host/input.h"
+#include "engine/ui/text.h"
+
+namespace brisquel {
+
+void TextField::SetText(std::string text) {
+    if (text == _text) return;
+    _text = text;
+    Show();
+    _valueChanged.Emit(text);
+}
+
+void TextField::Focus() {
+    if (!IsLive() || Focused() == this) return;
+    if (_focused) _focused->EndEdit();
+    _focused = this;
+    Input::SetTyping(true);
+    Show();
+}
+
+void TextField::EndEdit() {
+    if (Focused() != this) return;
+    _focused = nullptr;
+    Input::SetTyping(false);
+    Show();
+    _editEnded.Emit(std::string(_text));
+}
+
+void TextField::OnAttach() {
+    Button::OnAttach();
+    if (!_def.label) return;
+    TextStyle style = _def.label->Style();
+    style.hasTags = false;
+    _def.label->SetStyle(style);
+    Show();
+}
+
+void TextField::OnClick() {
+    Focus();
+    Button::OnClick();
+}
+
+void TextField::Handle(const InputEvent& event) {
+    const bool isKey = event.type == InputEvent::Type::KeyDown;
+    if (isKey && (event.key == Key::Enter || event.key == Key::Escape)) return EndEdit();
+
+    std::u32string codes = DecodeUtf8(_text);
+    if (isKey && event.key == Key::Backspace && !codes.empty()) codes.pop_back();
+    for (const char32_t code : DecodeUtf8(event.text)) {
+        if (Accepts(code, codes.size())) codes += code;
+    }
+    SetText(EncodeUtf8(codes));
+}
+
+bool TextField::Accepts(char32_t code, std::size_t length) const {
+    if (code < ' ' || std::cmp_greater_equal(length, _def.maxLength)) return false;
+    return !_def.isInteger || (code >= '0' && code <= '9') || (code == '-' && length == 0);
+}
+
+void TextField::Show() {
+    if (_def.placeholder) _def.placeholder->SetActive(_text.empty() && Focused() != this);
+    if (!_def.label) return;
+    _def.label->SetText(_text);
+    _def.label->SetCaretShown(Focused() == this);
+}
+
+}  // namespace brisquel

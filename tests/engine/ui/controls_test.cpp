@@ -1,0 +1,116 @@
+#include "engine/ui/highlight_mask.h"
+#include "engine/ui/paged_scroll_view.h"
+#include "engine/ui/rounded_rect.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/ui_test.h"
+#include "engine/ui/virtual_stick.h"
+
+namespace brisquel {
+namespace {
+
+using ControlsTest = UiTest;
+using enum InputEvent::Type;
+
+TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnAReachableButton) {
+    Button& button = AddButton(canvas, RectDef::Centered({100, 100}));
+    Tap(middle);
+    EXPECT_EQ(clicks, 1);
+
+    Drag(middle, {0, 0});
+    button.GetObject().SetLocalScale(0);
+    Tap(middle);
+    button.GetObject().SetLocalScale(1);
+    button.SetInteractable(false);
+    Tap(middle);
+    button.SetInteractable(true);
+    Send({PointerDown, middle});
+    Send({Cancel});
+    Send({PointerUp, middle});
+    Object& front = Object::Create("Front").Add<Canvas>(1).GetObject();
+    UiRect::AddChild(front, "Cover").Add<RoundedRect>().SetAlpha(0);
+    Tap(middle);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.Pressed().Value());
+
+    front.Add<UiGroup>(1, false);
+    Tap(middle);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, AScrollViewTakesDragsFromItsButtonsGlidesAndStaysWithinItsEnds) {
+    Object& window = UiRect::AddChild(canvas, "Window", RectDef::Centered({400, 400}));
+    UiRect& content = AddRect(window, RectDef::TopBar(1000));
+    auto& view = window.Add<ScrollView>(content);
+    AddButton(content.GetObject(), RectDef::Stretched());
+
+    Tap({320, 100});
+    Drag(middle, middle + Vec2(0, 100));
+    EXPECT_EQ(clicks, 0);
+    RunSeconds(3);
+    EXPECT_GT(content.AnchoredPosition().y, 150);
+
+    Drag(middle, middle + Vec2(0, 550), 3);
+    RunSeconds(3);
+    EXPECT_EQ(content.AnchoredPosition().y, 600);
+    Send({Wheel, middle, {0, 50}});
+    EXPECT_EQ(content.AnchoredPosition().y, 0);
+
+    view.SetEnabled(false);
+    Drag(middle, middle + Vec2(0, 100));
+    EXPECT_EQ(content.AnchoredPosition().y, 0);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, ASwipeTurnsOnePageAndNoFurtherThanTheLast) {
+    auto& pages = UiRect::AddChild(canvas, "Pages").Add<PagedScrollView>();
+    pages.SetPageCount(3);
+    for (const float expected : {1, 2, 2}) {
+        Drag(middle, middle - Vec2(200, 0), 4);
+        RunSeconds(1);
+        EXPECT_EQ(pages.Position().Value(), expected);
+    }
+}
+
+TEST_F(ControlsTest, AFocusedFieldHasTheKeysToItself) {
+    auto& field =
+        UiRect::AddChild(canvas, "Field", RectDef::Centered({200, 80})).Add<TextField>(TextFieldDef{.maxLength = 3});
+    std::vector<std::string> ended;
+    field.EditEnded().Subscribe(field, [&](const std::string& text) { ended.push_back(text); });
+    Tap(middle);
+    Send({.type = InputEvent::Type::Text, .text = "wé雪x"});
+    Send({.type = KeyDown, .key = Key::Backspace});
+    Send({.type = KeyDown, .key = Key{'w'}});
+    EXPECT_EQ(Input::Steering(), Vec2(0));
+
+    Tap({5, 5});
+    EXPECT_THAT(ended, testing::ElementsAre("wé"));
+    Send({.type = KeyDown, .key = Key{'w'}});
+    EXPECT_EQ(Input::Steering(), Vec2(0, 1));
+}
+
+TEST_F(ControlsTest, TheStickPicksUpAFingerThatWasDownBeforeItAppeared) {
+    Send({PointerDown, middle});
+    auto& stick = UiRect::AddChild(canvas, "Stick").Add<VirtualStick>();
+    RunFrames(1);
+    Send({PointerMove, middle + Vec2(300, 0)});
+    EXPECT_EQ(stick.Direction(), Vec2(1, 0));
+    Send({PointerUp, middle});
+    EXPECT_EQ(stick.Direction(), Vec2(0));
+}
+
+TEST_F(ControlsTest, TheHighlightMaskLetsOnlyItsTargetBeTapped) {
+    AddButton(canvas, RectDef::Stretched());
+    Button& target = AddButton(canvas, RectDef::Centered({100, 100}));
+    UiRect::AddChild(canvas, "Guide").Add<HighlightMask>().Play(target.Rect());
+    Tap({10, 10});
+    Tap(middle);
+    EXPECT_EQ(clicks, 1);
+
+    target.GetObject().Destroy();
+    RunFrames(1);
+    EXPECT_EQ(HighlightMask::Open(), nullptr);
+}
+
+}  // namespace
+}  // namespace brisquel

@@ -35,11 +35,14 @@ function(brisquel_sources target)
         <string> <string_view> <unordered_map> <utility> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 endfunction()
 
-# A static library of the sources under FOLDERS.
+# A static library of the sources under FOLDERS, but for a main.cpp.
 function(brisquel_library name)
     cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
     add_library(${name} STATIC)
     brisquel_sources(${name} ${ARG_FOLDERS})
+    get_target_property(sources ${name} SOURCES)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set_target_properties(${name} PROPERTIES SOURCES "${sources}")
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 

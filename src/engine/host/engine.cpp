@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/host/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/virtual_camera.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scenes.h"
 #include "engine/tween/timeline.h"
@@ -52,6 +53,7 @@ void Engine::Step(float seconds, const FrameHooks& hooks) {
     Layout::ApplyAll();
     ScrollView::StepAll();
     Lifecycle::LateUpdate();
+    CameraRig::StepAll();
 
     if (hooks.draw) hooks.draw();
 

@@ -41,6 +41,10 @@ SDL_Window* OpenWindow(const WindowSettings& settings) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+bool IsOutOfSight(SDL_Window* window) {
+    return (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
 }  // namespace
 
 Window::Video::Video(bool isOffscreen) {
@@ -67,6 +71,26 @@ Window::Window(const WindowSettings& settings)
 
 Window::~Window() {
     gl::Context::Closed();
+}
+
+void Window::PollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    RefreshSize();
+}
+
+void Window::WaitForEvent() {
+    // A signal does not end the wait, so it is noticed only by looking again.
+    constexpr int LookAgainMs = 200;
+    SDL_WaitEventTimeout(nullptr, LookAgainMs);
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: _isCloseRequested = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: _isInBackground = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: _isInBackground = false; break;
+        case SDL_WINDOWEVENT: _isInBackground = IsOutOfSight(_window.get()); break;
+    }
 }
 
 void Window::RefreshSize() {

@@ -7,6 +7,7 @@
 #include "engine/render/bitmap.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace brisquel {
 
@@ -25,8 +26,15 @@ public:
     explicit Window(const WindowSettings& settings);
     ~Window();
 
-    /// Passes the present size on to `Screen`.
-    void RefreshSize();
+    /// Takes in what has happened to the window since the last call.
+    void PollEvents();
+    /// Sleeps until there is something for `PollEvents`.
+    void WaitForEvent();
+    /// The window was closed, or the process was told to end.
+    bool IsCloseRequested() const { return _isCloseRequested; }
+    /// Minimised, or on a phone no longer the app in front.
+    bool IsInBackground() const { return _isInBackground; }
+
     /// Real pixels for each unit of the pointer's coordinates: above 1 on a high-density display.
     float PixelDensity() const;
 
@@ -44,9 +52,14 @@ private:
         ~Video();
     };
 
+    void Handle(const SDL_Event& event);
+    void RefreshSize();
+
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    bool _isCloseRequested = false;
+    bool _isInBackground = false;
 };
 
 }  // namespace brisquel

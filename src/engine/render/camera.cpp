@@ -14,13 +14,10 @@ Camera* Camera::Main() {
     return found == cameras.rend() ? nullptr : *found;
 }
 
-Mat4 Camera::ViewMatrix() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(GetObject().Rotation())), -GetObject().Position());
-}
-
-Mat4 Camera::ProjectionMatrix() const {
+Viewpoint Camera::GetViewpoint() const {
     const Vec2 half = HalfExtent();
-    return glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y, nearPlane, farPlane);
+    return {GetObject().Position(), GetObject().Rotation(),
+            glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y, nearPlane, farPlane)};
 }
 
 Pixels Camera::ViewSize() const {
@@ -28,7 +25,7 @@ Pixels Camera::ViewSize() const {
 }
 
 Vec3 Camera::WorldToViewport(Vec3 point) const {
-    const Vec3 seen = ViewMatrix() * Vec4(point, 1);
+    const Vec3 seen = glm::conjugate(GetObject().Rotation()) * (point - GetObject().Position());
     if (seen.z == 0) return {0.5f, 0.5f, 0};
     return {Vec2(seen) / (HalfExtent() * seen.z) * 0.5f + 0.5f, seen.z};
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/viewpoint.h"
 #include "engine/scene/listed_component.h"
 
 namespace brisquel {
@@ -22,8 +23,7 @@ public:
     /// The one that draws the screen: of the live cameras without a target, the last enabled. May be null.
     static Camera* Main();
 
-    Mat4 ViewMatrix() const;
-    Mat4 ProjectionMatrix() const;
+    Viewpoint GetViewpoint() const;
     /// The size of the target, or of the play area.
     Pixels ViewSize() const;
     /// x and y run from 0 at the bottom left of the picture to 1; z is the distance ahead, negative behind the camera.
@@ -34,6 +34,8 @@ public:
     float fieldOfView = 60;
     float nearPlane = 0.5f;
     float farPlane = 400;
+    /// How far ahead there are shadows. The shorter, the crisper they are.
+    float shadowRange = 64;
     std::uint32_t layerMask = ~0u;
     /// Left out, the camera shows the scene's sky, light and fog. Given, it shows this colour, which may be
     /// transparent, and lights its objects by plain daylight.

@@ -1,5 +1,7 @@
 #include "engine/render/gl.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 namespace brisquel::gl {
@@ -63,6 +65,15 @@ void DrawTriangles(std::size_t indexCount, std::size_t firstIndex, std::size_t i
                             static_cast<GLsizei>(instances));
     Stats().drawCalls += 1;
     Stats().triangles += static_cast<int>(indexCount / 3 * instances);
+}
+
+void DrawSquare() {
+    static constexpr std::array<std::array<float, 2>, 4> Corners{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    static constexpr std::array<std::uint32_t, 6> Indices{0, 1, 2, 0, 2, 3};
+    static Geometry square;
+    if (!square.IsUploaded()) square.Upload(std::span(Corners.data(), Corners.size()), Indices, {{2, 0}});
+    square.Bind();
+    DrawTriangles(Indices.size());
 }
 
 }  // namespace brisquel::gl

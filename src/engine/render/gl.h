@@ -85,5 +85,7 @@ DrawStats& Stats();
 
 /// Draws a range of the bound geometry's indices, and counts it.
 void DrawTriangles(std::size_t indexCount, std::size_t firstIndex = 0, std::size_t instances = 1);
+/// Draws the square from (-1, -1) to (1, 1), its corners at attribute location 0.
+void DrawSquare();
 
 }  // namespace brisquel::gl

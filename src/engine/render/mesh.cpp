@@ -37,13 +37,17 @@ void MeshData::Append(const MeshData& other, const Mat4& transform, Color tint) 
     }
 }
 
+void MeshData::UploadTo(gl::Geometry& geometry) const {
+    geometry.Upload(std::span(vertices), indices,
+                    {{3, offsetof(Vertex, position)},
+                     {3, offsetof(Vertex, normal)},
+                     {2, offsetof(Vertex, uv)},
+                     {4, offsetof(Vertex, color)}});
+}
+
 void Mesh::Bind() const {
-    if (_geometry.IsUploaded()) return _geometry.Bind();
-    _geometry.Upload(std::span(_data.vertices), _data.indices,
-                     {{3, offsetof(Vertex, position)},
-                      {3, offsetof(Vertex, normal)},
-                      {2, offsetof(Vertex, uv)},
-                      {4, offsetof(Vertex, color)}});
+    if (!_geometry.IsUploaded()) _data.UploadTo(_geometry);
+    _geometry.Bind();
 }
 
 }  // namespace brisquel

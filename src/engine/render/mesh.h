@@ -28,6 +28,8 @@ struct MeshData {
     Bounds GetBounds() const;
     /// Adds a copy of `other`, transformed (a mirroring is allowed) and with its colours multiplied by `tint`.
     void Append(const MeshData& other, const Mat4& transform = {}, Color tint = {});
+    /// Puts the members of `Vertex` at attribute locations 0 to 3.
+    void UploadTo(gl::Geometry& geometry) const;
 };
 
 /// Geometry that never changes, shared by all that show it. It goes to the GPU when first drawn.
@@ -37,7 +39,6 @@ public:
 
     const MeshData& Data() const { return _data; }
     const Bounds& GetBounds() const { return _bounds; }
-    /// Binds the vertex array, with the members of `Vertex` at attribute locations 0 to 3.
     void Bind() const;
 
 private:

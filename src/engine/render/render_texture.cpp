@@ -23,6 +23,13 @@ void RenderTexture::BindAsTarget() const {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Id());
 }
 
+Bitmap RenderTexture::Read() const {
+    Bitmap bitmap(_size);
+    BindAsTarget();
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+}
+
 void RenderTexture::Allocate() const {
     const Bitmap blank(_size);
     glBindTexture(GL_TEXTURE_2D, _color.Id());

@@ -13,6 +13,8 @@ public:
     void Bind(int unit = 0) const override;
     /// Directs drawing into the whole of this texture.
     void BindAsTarget() const;
+    /// The pixels as they are stored, premultiplied. Leaves this texture the target.
+    Bitmap Read() const;
 
 private:
     void Allocate() const;

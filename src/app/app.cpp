@@ -1,0 +1,46 @@
+#include "app/app.h"
+
+#include "engine/io/folders.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+
+namespace brisquel {
+
+App::App(const AppSettings& settings) : _settings(settings) {
+    if (!settings.dataDir.empty()) Folders::SetData(settings.dataDir);
+    Screen::SetSize(settings.size.value_or(Pixels(Screen::ReferenceWidth, Screen::ReferenceHeight)));
+    if (settings.isInteractive) {
+        GetWindow();
+        _audio.emplace();
+    }
+}
+
+void App::Step(float seconds) {
+    _engine.Step(seconds);
+}
+
+void App::StepAndDraw(float seconds) {
+    _engine.Step(seconds, {.draw = [this] { Draw(); }});
+}
+
+Bitmap App::Screenshot() {
+    Draw();
+    return GetWindow().Capture();
+}
+
+void App::SetPaused(bool isPaused) {
+    if (_audio) _audio->SetSuspended(isPaused);
+    _engine.SetPaused(isPaused);
+}
+
+Window& App::GetWindow() {
+    if (!_window) _window.emplace(WindowSettings{"Brisquel", _settings.size, !_settings.isInteractive});
+    return *_window;
+}
+
+void App::Draw() {
+    GetWindow();
+    DrawWorld();
+}
+
+}  // namespace brisquel

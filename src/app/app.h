@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "app/app_settings.h"
+#include "engine/audio/audio_device.h"
+#include "engine/host/engine.h"
+#include "engine/host/window.h"
+
+namespace brisquel {
+
+/// The whole game, wired together, for whoever drives its frames: the player's loop, a script, a test or a benchmark.
+/// One exists at a time.
+class App {
+public:
+    /// Throws `std::runtime_error` when the data folder or the window can't be had.
+    explicit App(const AppSettings& settings);
+
+    /// Runs one frame of that many real seconds without drawing it.
+    void Step(float seconds);
+    /// Runs one frame and draws it; the window is left to present it.
+    void StepAndDraw(float seconds);
+    /// Draws the game as it stands, and reads the picture back.
+    Bitmap Screenshot();
+
+    /// Goes to the background, or returns.
+    void SetPaused(bool isPaused);
+    bool IsPaused() const { return _engine.IsPaused(); }
+
+    /// A game that is not interactive opens its window only when this is first called.
+    Window& GetWindow();
+
+private:
+    void Draw();
+
+    AppSettings _settings;
+    std::optional<Window> _window;
+    std::optional<AudioDevice> _audio;
+    /// Last, so that the scenes end while all that they use still exists.
+    Engine _engine;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/render/bitmap.h"
+
+namespace brisquel {
+
+/// How one run of the game is set up.
+struct AppSettings {
+    /// Empty for the user's data folder.
+    std::filesystem::path dataDir;
+    /// Empty for the address that the build chose.
+    std::string cdnUrl;
+    /// Of the window. Left out, it suits the desktop, or is the reference size when there is no display.
+    std::optional<Pixels> size;
+    bool hasDebugMenu = false;
+    /// Otherwise the game runs without a display and without sound, and draws into memory when asked to.
+    bool isInteractive = false;
+};
+
+}  // namespace brisquel

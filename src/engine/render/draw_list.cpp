@@ -1,0 +1,78 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_look.h"
+#include "engine/render/ribbon.h"
+#include "engine/scene/object.h"
+
+namespace brisquel {
+namespace {
+
+using Item = DrawList::Item;
+
+auto BatchKey(const Item& item) {
+    const Material& material = *item.material;
+    return std::tuple(item.mesh, item.firstIndex, material.texture.get(), material.isLit, material.gloss > 0,
+                      material.blend, material.isTwoSided, item.isMirrored);
+}
+
+/// Gives every item of a batch the distance of its nearest. The items must be sorted by batch and distance.
+void ShareDistances(std::vector<Item>& items) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        if (items[i].BatchesWith(items[i - 1])) items[i].distance = items[i - 1].distance;
+    }
+}
+
+}  // namespace
+
+bool DrawList::Item::BatchesWith(const Item& other) const {
+    return BatchKey(*this) == BatchKey(other);
+}
+
+void DrawList::Add(const MeshRenderer& renderer) {
+    const Bounds bounds = renderer.WorldBounds();
+    if (bounds.Size() == Vec3() || !_viewpoint.Sees(bounds)) return;
+    const Material& material = renderer.GetMaterial();
+    const Mat4& matrix = renderer.GetObject().WorldMatrix();
+    auto& items = material.blend == Blend::Opaque ? _opaque : _blended;
+    items.push_back({.mesh = renderer.GetMesh().get(),
+                     .indexCount = renderer.GetMesh()->Data().indices.size(),
+                     .material = &material,
+                     .matrix = matrix,
+                     .isMirrored = glm::determinant(glm::mat3(matrix)) < 0,
+                     .distance = glm::distance(bounds.Center(), _viewpoint.Position())});
+}
+
+void DrawList::Add(const ParticleSystem& system) {
+    if (!system.IsDrawnInWorld() || system.Particles().empty()) return;
+    const std::size_t first = _generated.indices.size();
+    AppendBillboards(system, _viewpoint, _generated);
+    AddGenerated(first, _particleMaterials.emplace_back(ParticleMaterial(system.Settings())),
+                 glm::distance(system.GetObject().Position(), _viewpoint.Position()));
+}
+
+void DrawList::Add(const Ribbon& ribbon) {
+    const std::size_t first = _generated.indices.size();
+    ribbon.AppendGeometry(_viewpoint, _generated);
+    // Ribbons lie on the ground or close to it, so they go under all else that is blended.
+    AddGenerated(first, ribbon.Def().material, std::numeric_limits<float>::max());
+}
+
+void DrawList::AddGenerated(std::size_t first, const Material& material, float distance) {
+    const std::size_t count = _generated.indices.size() - first;
+    if (count == 0) return;
+    _blended.push_back({.firstIndex = first, .indexCount = count, .material = &material, .distance = distance});
+}
+
+void DrawList::Sort() {
+    std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) {
+        return std::pair(BatchKey(a), a.distance) < std::pair(BatchKey(b), b.distance);
+    });
+    ShareDistances(_opaque);
+    std::stable_sort(_opaque.begin(), _opaque.end(),
+                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    std::stable_sort(_blended.begin(), _blended.end(),
+                     [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
+
+}  // namespace brisquel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/viewpoint.h"
+
+namespace brisquel {
+
+class MeshRenderer;
+class ParticleSystem;
+class Ribbon;
+
+/// What one viewpoint sees, in the order to draw it. It points into the components, so it lasts for one frame only.
+class DrawList {
+public:
+    struct Item {
+        /// Null for a range of `Generated`.
+        const Mesh* mesh = nullptr;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        const Material* material = nullptr;
+        Mat4 matrix;
+        bool isMirrored = false;
+        float distance = 0;
+
+        /// Whether both can be instances of one draw call.
+        bool BatchesWith(const Item& other) const;
+    };
+
+    explicit DrawList(const Viewpoint& viewpoint) : _viewpoint(viewpoint) {}
+
+    // Each leaves out what is not in view.
+    void Add(const MeshRenderer& renderer);
+    void Add(const ParticleSystem& system);
+    void Add(const Ribbon& ribbon);
+    /// Call after the last `Add`.
+    void Sort();
+
+    const Viewpoint& GetViewpoint() const { return _viewpoint; }
+    /// Those that batch stand together, and nearer batches come first.
+    const std::vector<Item>& Opaque() const { return _opaque; }
+    /// From far to near.
+    const std::vector<Item>& Blended() const { return _blended; }
+    /// The particles and ribbons, in world space.
+    const MeshData& Generated() const { return _generated; }
+
+private:
+    /// Lists the geometry generated since the index `first`.
+    void AddGenerated(std::size_t first, const Material& material, float distance);
+
+    Viewpoint _viewpoint;
+    std::vector<Item> _opaque;
+    std::vector<Item> _blended;
+    MeshData _generated;
+    std::deque<Material> _particleMaterials;
+};
+
+}  // namespace brisquel

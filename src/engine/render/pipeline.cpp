@@ -1,0 +1,81 @@
+#include "engine/render/pipeline.h"
+
+#include <GLES3/gl3.h>
+
+namespace brisquel {
+namespace {
+
+/// A texture may need the pipeline itself to be painted, so all are made ready before the first pass.
+void UploadTextures(const DrawList& list) {
+    for (const auto* items : {&list.Opaque(), &list.Blended()}) {
+        for (const DrawList::Item& item : *items) {
+            if (item.material->texture) item.material->texture->Bind();
+        }
+    }
+}
+
+void Clear(Color color) {
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+Pipeline& Pipeline::Shared() {
+    static Pipeline pipeline;
+    return pipeline;
+}
+
+void Pipeline::DrawToScreen(Picture& picture, PixelRect area) {
+    DrawDraft(picture, area.size, _screenDraft);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
+    Smooth(*_screenDraft, false);
+}
+
+void Pipeline::DrawToTexture(Picture& picture, const RenderTexture& target) {
+    DrawDraft(picture, target.Size(), _textureDraft);
+    target.BindAsTarget();
+    Smooth(*_textureDraft, true);
+}
+
+void Pipeline::DrawDraft(Picture& picture, Pixels size, Draft& draft) {
+    picture.visible.Sort();
+    picture.casters.Sort();
+    UploadTextures(picture.visible);
+    for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(feature);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    _shadows.Draw(picture.casters, _meshes);
+
+    if (!draft || draft->Size() != size) draft.emplace(size);
+    draft->BindAsTarget();
+    Clear(picture.background.value_or(picture.sky.horizon));
+    const Viewpoint& viewpoint = picture.visible.GetViewpoint();
+    const MeshPass::Setup setup = [&](gl::Program& program) { ApplyLight(program, picture); };
+    _meshes.DrawOpaque(picture.visible, setup);
+    if (picture.sea) _backdrop.DrawSea(*picture.sea, picture.sky, viewpoint);
+    if (!picture.background) _backdrop.DrawSky(picture.sky, viewpoint);
+    _meshes.DrawBlended(picture.visible, setup);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void Pipeline::ApplyLight(gl::Program& program, const Picture& picture) {
+    const Lighting& lighting = picture.sky.lighting;
+    ApplyView(program, picture.visible.GetViewpoint(), picture.sky);
+    program.Set("uTowardsSun", Normalized(lighting.direction));
+    program.Set("uSun", lighting.sun);
+    program.Set("uAmbient", lighting.ambient);
+    program.Set("uBounce", lighting.bounce);
+    _shadows.Apply(program);
+}
+
+void Pipeline::Smooth(const RenderTexture& draft, bool isFlipped) {
+    draft.Bind();
+    _smoothing.Use();
+    _smoothing.Set("uTexel", 1.0f / Vec2(draft.Size()));
+    _smoothing.Set("uFlip", isFlipped ? -1.0f : 1.0f);
+    gl::DrawSquare();
+}
+
+}  // namespace brisquel

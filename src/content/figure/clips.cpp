@@ -176,7 +176,7 @@ Clip Pirouette() {
         moments.push_back({time,
                            {.stretch = 1.05f,
                             .hips = {0, 360 * time, 0},
-                            .armL = {0, 0, 140},
+                            .armL = {0, 0, 108},
                             .armR = {0, 0, 70},
                             .legL = {0, 0, 55}}});
     }
@@ -213,14 +213,14 @@ Clip Goal() {
                        .hips = {0, 14, -8},
                        .head = {-14, 0, 0},
                        .armL = {0, 0, 45},
-                       .armR = {0, 0, 135},
+                       .armR = {0, 0, 108},
                        .legL = {10, 0, 32}};
     return Looped("Goal", 1, Gait(Crouch, cheer));
 }
 
 Clip Joy() {
     const Stance leap =
-        Even({.shift = {0, 0.5f, 0}, .stretch = 1.1f, .head = {-14, 0, 0}, .armR = {0, 0, 125}, .legR = {12, 0, 26}});
+        Even({.shift = {0, 0.5f, 0}, .stretch = 1.1f, .head = {-14, 0, 0}, .armR = {0, 0, 105}, .legR = {12, 0, 26}});
     return Looped("Joy", 0.62f, ThereAndBack(Crouch, leap));
 }
 
@@ -258,7 +258,7 @@ Clip Kick() {
                         .armR = {50, 0, 60},
                         .legL = {25, 0, 0},
                         .legR = {-95, 0, 0}};
-    const Stance watching{.head = {-10, 0, 0}, .armR = {0, 0, 135}};
+    const Stance watching{.head = {-6, 0, -4}, .armL = {-10, 0, 98}, .armR = {-25, 0, 14}};
     Clip kick = Once("Kick", 2.2f,
                      {{0, Crouch},
                       {0.12f, hopBack},
@@ -288,7 +288,7 @@ Clip NeedleDamage() {
                      .stretch = 1.1f,
                      .hips = {-8, 0, 10},
                      .head = {-20, 0, 0},
-                     .armL = {0, 0, 125},
+                     .armL = {0, 0, 108},
                      .armR = {0, 0, 70},
                      .legL = {-75, 0, 15}};
     return Looped("NeedleDamage", 0.45f, Gait(Crouch, hop));

@@ -15,6 +15,8 @@ constexpr float HipHeight = 0.5f;
 constexpr float ShoulderHeight = 0.43f;
 constexpr float NeckHeight = 0.55f;
 constexpr float ArmLength = 0.4f;
+/// Keeps faces warm under the cool ambient light.
+constexpr float Glow = 0.3f;
 
 /// What one joint shows: the suit, modelled in white, and everything else.
 struct Piece {
@@ -100,9 +102,9 @@ public:
         Object& joint = AddPlaced(parent, std::move(name), place);
         const Place offset{.at = meshOffset};
         if (meshes.suit)
-            _suit->pieces.emplace_back(
-                AddPart(joint, "Suit", meshes.suit, offset, {.tint = _look.suit, .gloss = _look.gloss}));
-        if (meshes.trim) AddPart(joint, "Trim", meshes.trim, offset, {.gloss = _look.gloss});
+            _suit->pieces.emplace_back(AddPart(joint, "Suit", meshes.suit, offset,
+                                               {.tint = _look.suit, .emissive = Glow, .gloss = _look.gloss}));
+        if (meshes.trim) AddPart(joint, "Trim", meshes.trim, offset, {.emissive = Glow, .gloss = _look.gloss});
         return joint;
     }
 

@@ -12,7 +12,8 @@ namespace {
 void RegisterLaneMaterials() {
     for (std::size_t lane = 0; lane < Palette::Lanes.size(); ++lane) {
         const std::string name = lane == 0 ? "Player" : fmt::format("NPC{}", lane);
-        Resources<Material>::Register("Materials/Character/" + name, {.tint = Palette::Lanes[lane], .gloss = 0.2f});
+        Resources<Material>::Register("Materials/Character/" + name,
+                                      {.tint = Palette::Lanes[lane], .emissive = 0.3f, .gloss = 0.2f});
     }
 }
 

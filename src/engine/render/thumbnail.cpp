@@ -105,7 +105,9 @@ Bitmap Photograph(const std::vector<MeshRenderer*>& renderers, const ThumbnailDe
     return Reduce(target.Read());
 }
 
-Bitmap Paint(const Template& model, const ThumbnailDef& def) {
+}  // namespace
+
+Bitmap PaintThumbnail(const Template& model, const ThumbnailDef& def) {
     Object& studio = Object::Create("Thumbnail");
     studio.SetActive(false);
     const Object& root = Instantiate(model, {.parent = &studio});
@@ -115,10 +117,8 @@ Bitmap Paint(const Template& model, const ThumbnailDef& def) {
     return renderers.empty() ? Bitmap(def.size) : Photograph(renderers, def);
 }
 
-}  // namespace
-
 TexturePtr MakeThumbnail(Template model, const ThumbnailDef& def) {
-    return Texture::FromPainter(def.size, [model = std::move(model), def] { return Paint(model, def); },
+    return Texture::FromPainter(def.size, [model = std::move(model), def] { return PaintThumbnail(model, def); },
                                 {.hasMipmaps = true});
 }
 

@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "data/api/url.h"
 #include "engine/io/folders.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -8,6 +9,7 @@ namespace brisquel {
 
 App::App(const AppSettings& settings) : _settings(settings) {
     if (!settings.dataDir.empty()) Folders::SetData(settings.dataDir);
+    URL::SetCloudFrontUrl(settings.cdnUrl);
     Screen::SetSize(settings.size.value_or(Pixels(Screen::ReferenceWidth, Screen::ReferenceHeight)));
     if (settings.isInteractive) {
         GetWindow();

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/host/engine.h"
 #include "engine/host/window.h"
+#include "sdk/desktop/desktop_sdks.h"
 
 namespace brisquel {
 
@@ -36,6 +37,7 @@ private:
     AppSettings _settings;
     std::optional<Window> _window;
     std::optional<AudioDevice> _audio;
+    DesktopSdks _sdks;
     /// Last, so that the scenes end while all that they use still exists.
     Engine _engine;
 };

@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "build_settings.h"
+
 namespace brisquel {
 namespace {
 
@@ -29,7 +31,7 @@ Pixels ParseSize(std::string_view text) {
 
 void AddGameFlags(CLI::App& parser, AppSettings& settings) {
     const auto setSize = [&settings](const std::string& text) { settings.size = ParseSize(text); };
-    parser.set_version_flag("--version", fmt::format("Brisquel {}", BRISQUEL_APP_VERSION),
+    parser.set_version_flag("--version", fmt::format("Brisquel {}", BuildSettings::AppVersion),
                             "Print the version and exit");
     parser.add_option("--data-dir", settings.dataDir, "Where saves are kept (default: the user's data folder)")
         ->type_name("DIR");

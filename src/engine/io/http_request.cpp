@@ -35,7 +35,8 @@ std::string EncodeForm(const FormFields& form) {
 class HttpRequest::Transfer {
 public:
     Transfer(const std::string& url, std::chrono::milliseconds timeout) : _isFile(url.starts_with("file:")) {
-        SetOption(CURLOPT_URL, url.c_str());
+        // In a local path an escaped slash would become a real one. Without an address the transfer fails.
+        if (!_isFile || url.find("%2F") == std::string::npos) SetOption(CURLOPT_URL, url.c_str());
         SetOption(CURLOPT_PROTOCOLS_STR, "http,https,file");
         SetOption(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         SetOption(CURLOPT_FOLLOWLOCATION, 1L);

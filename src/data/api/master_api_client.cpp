@@ -1,0 +1,59 @@
+#include "data/api/master_api_client.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "build_settings.h"
+#include "data/api/scramble.h"
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "engine/io/zip_reader.h"
+#include "framework/kd_resource.h"
+#include "framework/kd_util.h"
+
+namespace brisquel {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view MockJsonPath = "Json/MasterData";
+
+void Deliver(std::string_view json, const OnMasterDocument& onSuccess, const BaseAPIClient::OnFail& onFail) {
+    if (const std::optional<MasterDocument> document = MasterDocument::Parse(json)) {
+        KDUtil::SafeCall(onSuccess, *document);
+    } else {
+        KDUtil::SafeCall(onFail);
+    }
+}
+
+// The copy on disk is read by nothing. It is what remains to be looked at if an archive ever brings the game down.
+std::optional<std::string> UnzipWithCopyOnDisk(std::string_view archive) {
+    const std::filesystem::path copy = Folders::Temporary() / "data.zip";
+    const bool isCopied = ReplaceFile(copy, archive);
+    std::optional<std::string> entry = UnzipFirstEntry(archive, MasterAPIClient::MaxDocumentBytes);
+    std::error_code ignored;
+    if (isCopied) std::filesystem::remove(copy, ignored);
+    return entry;
+}
+
+}  // namespace
+
+Task MasterAPIClient::Get(std::string url, OnMasterDocument onSuccess, OnFail onFail) const {
+    auto unpack = [onSuccess, onFail](const std::string& body) { Deliver(GetUnzipData(body), onSuccess, onFail); };
+    return BaseAPIClient::Get(std::move(url), std::move(unpack), onFail);
+}
+
+std::string MasterAPIClient::GetUnzipData(std::string_view archive) {
+    std::string entry = UnzipWithCopyOnDisk(archive).value_or("");
+    if (entry.starts_with(ByteOrderMark)) entry.erase(0, ByteOrderMark.size());
+    return Scramble(entry, BuildSettings::ScrambleMask).value_or("");
+}
+
+void MasterDataMockClient::Get(std::string masterTypeName, const OnMasterDocument& onSuccess,
+                               const BaseAPIClient::OnFail& onFail) {
+    for (char& letter : masterTypeName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    const auto json = KDResource::LoadTextAsset(fmt::format("{}/{}.json", MockJsonPath, masterTypeName));
+    Deliver(json.value_or(""), onSuccess, onFail);
+}
+
+}  // namespace brisquel

@@ -1,0 +1,82 @@
+#include "data/database/sqlite_helper.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/database/query_builder.h"
+#include "data/database/sql_connection.h"
+#include "engine/io/folders.h"
+#include "framework/easy_save_utility.h"
+
+namespace brisquel::SQLiteHelper {
+namespace {
+
+constexpr std::string_view DatabaseName = "tmp.png";
+
+std::optional<SqlConnection> Open() {
+    return SqlConnection::Open(DatabasePath(), EasySaveUtility::GetDBKey());
+}
+
+bool InTransaction(const std::function<bool(SqlConnection&)>& work) {
+    std::optional<SqlConnection> database = Open();
+    return database && database->Execute("BEGIN IMMEDIATE;") && work(*database) && database->Execute("COMMIT;");
+}
+
+bool CreateOrExtend(SqlConnection& database, std::string_view table, const TableColumns& columns) {
+    const std::optional<DataTable> stored = database.Query(fmt::format("PRAGMA table_info({});", table));
+    if (!stored) return false;
+    if (stored->empty()) return database.Execute(QueryBuilder::CreateTableQuery(table, columns));
+
+    for (std::size_t index = stored->size(); index < columns.size(); ++index) {
+        if (!database.Execute(QueryBuilder::AddColumnQuery(table, columns[index]))) return false;
+    }
+    return true;
+}
+
+bool Write(SqlConnection& database, const TableWrite& write) {
+    if (write.dropsStoredRows && !database.Execute(fmt::format("DROP TABLE IF EXISTS {};", write.table))) return false;
+    return CreateOrExtend(database, write.table, write.declaration) &&
+           database.ExecuteForEach(QueryBuilder::InsertDataQuery(write.table, write.declaration), write.records);
+}
+
+}  // namespace
+
+std::filesystem::path DatabasePath() {
+    return Folders::Data() / DatabaseName;
+}
+
+bool IsReadable() {
+    std::optional<SqlConnection> database = Open();
+    return database && database->QueryValue("PRAGMA quick_check;") == SqlValue("ok");
+}
+
+bool CreateTable(std::string_view table, const TableColumns& columns) {
+    return InTransaction([&](SqlConnection& database) { return CreateOrExtend(database, table, columns); });
+}
+
+bool InsertInitData(std::string_view table) {
+    return ExecuteWithTransaction(
+        fmt::format("INSERT INTO {0} ( id ) SELECT 1 WHERE NOT EXISTS ( SELECT id FROM {0} );", table));
+}
+
+bool InsertData(std::span<const TableWrite> writes) {
+    return InTransaction([&](SqlConnection& database) {
+        return std::ranges::all_of(writes, [&](const TableWrite& write) { return Write(database, write); });
+    });
+}
+
+bool ExecuteWithTransaction(const std::string& sql) {
+    return InTransaction([&](SqlConnection& database) { return database.Execute(sql); });
+}
+
+std::optional<DataTable> ExecuteQuery(const std::string& sql) {
+    std::optional<SqlConnection> database = Open();
+    return database ? database->Query(sql) : std::nullopt;
+}
+
+std::optional<DataTable> GetAllData(std::string_view table) {
+    return ExecuteQuery(fmt::format("SELECT * FROM {};", table));
+}
+
+}  // namespace brisquel::SQLiteHelper

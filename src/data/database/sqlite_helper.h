@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+
+#include "data/database/data_table.h"
+
+namespace brisquel {
+
+/// Records on their way into one table.
+struct TableWrite {
+    std::string_view table;
+    TableColumns declaration;
+    std::vector<TableColumns> records;
+    /// Whether the stored table is dropped first. Otherwise stored rows with other ids stay.
+    bool dropsStoredRows = false;
+};
+
+/// The table-level operations on the encrypted database. Each one opens, keys and closes it; each change is one
+/// transaction, so a result of false means that nothing stored has changed.
+namespace SQLiteHelper {
+
+std::filesystem::path DatabasePath();
+
+/// Whether the key fits and every page is sound. Writes nothing.
+bool IsReadable();
+
+/// Creates the table, or appends the declared columns that lie beyond the stored ones.
+bool CreateTable(std::string_view table, const TableColumns& columns);
+/// Gives an empty table the row of id 1, with every other column at its default.
+bool InsertInitData(std::string_view table);
+/// Creates or extends each table as needed and writes its records by id: all tables, or none.
+bool InsertData(std::span<const TableWrite> writes);
+bool ExecuteWithTransaction(const std::string& sql);
+
+/// Nothing when the result can't be read, which is not the same as a result without rows.
+std::optional<DataTable> ExecuteQuery(const std::string& sql);
+/// In the order of their ids.
+std::optional<DataTable> GetAllData(std::string_view table);
+
+}  // namespace SQLiteHelper
+}  // namespace brisquel

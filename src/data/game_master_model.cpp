@@ -1,0 +1,58 @@
+#include "data/game_master_model.h"
+
+namespace brisquel {
+
+// Out of line, so that the DAO templates are instantiated here and not in every reader.
+GameMasterModel::GameMasterModel() = default;
+GameMasterModel::~GameMasterModel() = default;
+
+std::vector<MasterTable*> GameMasterModel::Tables() {
+    return {&Word,
+            &Parameter,
+            &AbTest,
+            &SdkIds,
+            &TenjinEvent,
+            &Push,
+            &IapProduct,
+            &StageOrder,
+            &Stage,
+            &StageContent,
+            &Field,
+            &Gimmick,
+            &AfterGimmick,
+            &GoalGimmick,
+            &Animal,
+            &Gate,
+            &Npc,
+            &NpcName,
+            &Bg,
+            &Skin,
+            &BoxCoin,
+            &GdprPartnerLink,
+            &HybridParameter,
+            &HybridStage,
+            &HybridRandomStage,
+            &HybridNpc,
+            &HybridLoseNpc,
+            &NormalStageContent,
+            &LiveStageContent,
+            &BossStageContent,
+            &TimeAttackContent,
+            &HybridGoalGimmick,
+            &HybridGoalReward,
+            &HybridBg,
+            &Garden,
+            &UserLevel,
+            &Character,
+            &UpgradeCharacter,
+            &Item,
+            &UpgradeItem,
+            &UpgradeSpeed,
+            &HybridNpcRanking,
+            &HybridLeague,
+            &HybridMission,
+            &ShopCoin,
+            &Gacha};
+}
+
+}  // namespace brisquel

@@ -1,0 +1,44 @@
+#include "data/master_model.h"
+
+#include <algorithm>
+
+#include "data/api/master_api_client.h"
+#include "framework/kd_util.h"
+
+namespace brisquel {
+
+Task MasterModel::Download(std::string url, std::function<void()> onFailed) {
+    bool isCached = false;
+    Task request = MasterAPIClient().Get(
+        std::move(url), [&](const MasterDocument& document) { isCached = CacheFromJson(document); }, nullptr);
+    co_await request;
+    if (!isCached) KDUtil::SafeCall(onFailed);
+    co_await WaitUntil([&] { return isCached; });
+}
+
+bool MasterModel::CacheFromJson(const MasterDocument& document) {
+    NewRows newRows;
+    for (const MasterTable* table : Tables()) {
+        const auto lines = document.tables.find(table->TableName());
+        if (lines == document.tables.end()) continue;
+        std::optional<DataTable> rows = MasterDocument::CreateDataRows(lines->second, table->Declaration());
+        if (!rows) return false;
+        newRows[table->TableName()] = std::move(*rows);
+    }
+    if (!Accepts(newRows)) return false;
+
+    for (MasterTable* table : Tables()) {
+        if (newRows.contains(table->TableName())) table->Cache(newRows[table->TableName()]);
+    }
+    return true;
+}
+
+bool MasterModel::CacheFromDB() {
+    return std::ranges::all_of(Tables(), &MasterTable::Record2Cache);
+}
+
+bool MasterModel::SaveAllCache() {
+    return MasterTable::SaveAll(Tables());
+}
+
+}  // namespace brisquel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "data/database/master_dao.h"
+
+namespace brisquel {
+
+struct MasterDocument;
+class Task;
+
+/// A set of tables that come in one master document.
+class MasterModel {
+public:
+    virtual ~MasterModel() = default;
+
+    virtual std::vector<MasterTable*> Tables() = 0;
+
+    /// Fetches the document and takes its rows into memory. If that fails, nothing changes: the task calls `onFailed`
+    /// once and never ends.
+    Task Download(std::string url, std::function<void()> onFailed);
+    /// Takes the rows of every table that the document has; the others keep theirs. False, and no change at all, when
+    /// any part of it can't be used.
+    bool CacheFromJson(const MasterDocument& document);
+    /// False unless every table could be read.
+    bool CacheFromDB();
+    /// Stores every table, or none.
+    bool SaveAllCache();
+
+protected:
+    /// The converted rows of a document, by table name.
+    using NewRows = std::map<std::string_view, DataTable>;
+
+    /// A model's own conditions on a document.
+    virtual bool Accepts(const NewRows&) const { return true; }
+};
+
+}  // namespace brisquel

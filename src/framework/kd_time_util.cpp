@@ -1,0 +1,142 @@
+#include "framework/kd_time_util.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include <fmt/format.h>
+
+#include "engine/core/wall_clock.h"
+#include "framework/constants.h"
+
+namespace brisquel {
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::days;
+using std::chrono::floor;
+
+constexpr auto ServerZoneOffset = 9h;
+constexpr auto LateDayEnd = 4h;
+
+std::int64_t diffTimeFromServer = 0;
+
+std::int64_t DeviceNow() {
+    return KDTimeUtil::GetUnixTime(floor<std::chrono::seconds>(WallClock::LocalNow()));
+}
+
+/// The calendar fields of a game-clock time; no zone applies, since the clock is local already.
+std::tm Calendar(std::time_t seconds) {
+    std::tm fields{};
+    gmtime_r(&seconds, &fields);
+    return fields;
+}
+
+}  // namespace
+
+namespace KDTimeUtil {
+
+std::int64_t GetNow() {
+    return DeviceNow() + diffTimeFromServer;
+}
+
+DateTime GetDateTime(std::int64_t seconds) {
+    return DateTime(std::chrono::seconds(seconds));
+}
+
+std::int64_t GetUnixTime(DateTime dateTime) {
+    return dateTime.time_since_epoch().count();
+}
+
+DateTime GetLocalDateTime(std::int64_t seconds) {
+    const std::time_t universal = seconds;
+    std::tm local{};
+    tzset();
+    localtime_r(&universal, &local);
+    return GetDateTime(seconds + local.tm_gmtoff);
+}
+
+int GetNowDay() {
+    return static_cast<int>(std::chrono::seconds(GetNow()) / days(1));
+}
+
+std::chrono::weekday GetNowWeek() {
+    return std::chrono::weekday(floor<days>(GetDateTime(KDUtil::GetNextDate())) - days(1));
+}
+
+bool IsToday(std::int64_t seconds) {
+    return floor<days>(GetDateTime(seconds)) == floor<days>(GetDateTime(GetNow()));
+}
+
+std::string GetTimeStr(std::int64_t seconds) {
+    const std::tm at = Calendar(seconds);
+    return fmt::format("{:04}-{}-{} {}:{:02}:{:02}", at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour,
+                       at.tm_min, at.tm_sec);
+}
+
+std::string GetTimeStrWithoutSeconds(std::int64_t seconds) {
+    const std::tm at = Calendar(seconds);
+    return fmt::format("{:02}/{:02} {:02}:{:02}", at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min);
+}
+
+std::string GetTimeStrWithJapnanese(std::int64_t seconds) {
+    const auto left = std::chrono::seconds(seconds) + 1min;
+    return fmt::format("{}日{}時間{}分", left / 24h, left % 24h / 1h, left % 1h / 1min);
+}
+
+std::optional<DateTime> ParseMasterDateTime(std::string_view text) {
+    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    int length = 0;
+    const int fields = std::sscanf(std::string(text).c_str(), "%4u-%2u-%2u %2u:%2u:%2u%n", &year, &month, &day, &hour,
+                                   &minute, &second, &length);
+    if (fields != 6 || length != std::ssize(text)) return std::nullopt;
+
+    const auto date = std::chrono::year(static_cast<int>(year)) / std::chrono::month(month) / std::chrono::day(day);
+    if (!date.ok() || hour >= 24 || minute >= 60 || second >= 60) return std::nullopt;
+    return std::chrono::local_days(date) + 1h * hour + 1min * minute + 1s * second;
+}
+
+std::optional<std::int64_t> ConvertStringToDate(std::string_view text) {
+    const std::optional<DateTime> date = ParseMasterDateTime(text);
+    return date ? std::optional(GetUnixTime(*date)) : std::nullopt;
+}
+
+bool IsDurgingTerm(std::string_view start, std::string_view end, DateTime now) {
+    const bool hasBegun = start == GlobalWord::MasterNone || IsPrevDateTime(start, GetUnixTime(now));
+    return hasBegun && (end == GlobalWord::MasterNone || IsFutureDateTime(end, GetUnixTime(now - 1s)));
+}
+
+bool IsPrevDateTime(std::string_view text, std::int64_t now) {
+    const std::optional<std::int64_t> date = ConvertStringToDate(text);
+    return date && now >= *date;
+}
+
+bool IsFutureDateTime(std::string_view text, std::int64_t now) {
+    const std::optional<std::int64_t> date = ConvertStringToDate(text);
+    return date && now < *date;
+}
+
+std::int64_t DiffTimeFromServer() {
+    return diffTimeFromServer;
+}
+
+void SetDiffTimeFromServer(std::int64_t diff) {
+    diffTimeFromServer = diff;
+}
+
+void AddDiffTimeFromServer(std::int64_t diff) {
+    diffTimeFromServer += diff;
+}
+
+void InitDiffTimeFromServer(double serverTime) {
+    diffTimeFromServer =
+        GetUnixTime(GetDateTime(static_cast<std::int64_t>(serverTime)) + ServerZoneOffset) - DeviceNow();
+}
+
+}  // namespace KDTimeUtil
+
+std::int64_t KDUtil::GetNextDate() {
+    const auto lateDay = floor<days>(KDTimeUtil::GetDateTime(KDTimeUtil::GetNow()) - LateDayEnd);
+    return KDTimeUtil::GetUnixTime(lateDay + days(1) + LateDayEnd);
+}
+
+}  // namespace brisquel

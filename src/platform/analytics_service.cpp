@@ -1,0 +1,203 @@
+#include "platform/analytics_service.h"
+
+#include <fmt/format.h>
+
+#include "data/db_model.h"
+#include "framework/constants.h"
+#include "framework/service.h"
+#include "sdk/analytics_sdk.h"
+#include "sdk/sdks.h"
+#include "services/home_service.h"
+#include "services/hybrid_player_service.h"
+#include "services/hybrid_stage_types.h"
+#include "services/purchase_service.h"
+
+namespace brisquel {
+namespace {
+
+constexpr float RemoteConfigSeconds = 2;
+
+AnalyticsSdk& Sdk() {
+    return *Sdks::I().analytics;
+}
+
+}  // namespace
+
+void AnalyticsService::InitAnalyticsSDK() {
+    Sdk().Initialize();
+}
+
+Task AnalyticsService::RemoteConfigsReady() {
+    After(RemoteConfigSeconds, [this] { _isLoadRemoteConfig = true; });
+    co_await WaitUntil([this] { return _isLoadRemoteConfig; });
+}
+
+std::string AnalyticsService::GetRemoteConfigValue(std::string_view key, const std::string& defaultValue) const {
+    return Sdk().IsRemoteConfigReady() ? Sdk().RemoteConfigValue(key).value_or(defaultValue) : defaultValue;
+}
+
+void AnalyticsService::SetMasterEnvCustomDimension01(const std::string& masterEnv) {
+    Sdk().SetCustomDimension(1, masterEnv);
+}
+
+void AnalyticsService::SetMasterEnvCustomDimension02(const std::string& masterEnv) {
+    Sdk().SetCustomDimension(2, GetABTestingMasterEnv(masterEnv));
+}
+
+std::string AnalyticsService::GetABTestingMasterEnv(const std::string& masterEnv) const {
+    const bool isControlGroup = Sdk().VariantId().find("ctrl") != std::string::npos;
+    return isControlGroup ? masterEnv + GlobalMasterEnv::Ctrl : masterEnv;
+}
+
+void AnalyticsService::SendEvent(std::string_view name) {
+    Sdk().SendDesignEvent(name, std::nullopt);
+}
+
+void AnalyticsService::SendEvent(std::string_view name, std::string_view, std::string_view parameterValue) {
+    if (const std::optional<int> value = ParseInt(parameterValue)) Sdk().SendDesignEvent(name, value);
+}
+
+void AnalyticsService::SendPlayCountEvent() {
+    SendCounted("InGame_PlayCount", GD::M().Player.PlayerAnalytics.Value()->InGamePlayCount);
+}
+
+void AnalyticsService::SendStartUpCountEvent() {
+    SendCounted("OutGame_StartUpCount", GD::M().Player.PlayerAnalytics.Value()->OutGameStartUpCount);
+}
+
+void AnalyticsService::SendShowMaxDebugMenuEvent() {
+    SendEvent("ShowMaxDebugMenu");
+}
+
+void AnalyticsService::SendStartEvent(int orderId) {
+    SendEvent(fmt::format("Start:{:04}", orderId));
+}
+
+void AnalyticsService::SendClearEvent(int orderId) {
+    SendEvent(fmt::format("Clear:{:04}", orderId));
+}
+
+void AnalyticsService::SendLoseEvent(int orderId) {
+    SendEvent(fmt::format("Lose:{:04}", orderId));
+}
+
+void AnalyticsService::SendResultStage(int orderId, ResultType type) {
+    SendEvent(fmt::format("{}:{:04}", EnumExt::Name(type), orderId));
+}
+
+void AnalyticsService::SendPlayTime(int orderId, int seconds) {
+    SendEvent(fmt::format("PlayTime{:04}:{}s", orderId, seconds));
+}
+
+void AnalyticsService::SendGimmickCount(int orderId, int count) {
+    SendEvent(fmt::format("Gimmick{:04}:{:04}", orderId, count));
+}
+
+void AnalyticsService::SendSkinPossessionCount(int count) {
+    SendEvent(fmt::format("UnlockSkinCount:{}", count));
+}
+
+void AnalyticsService::SendRewardType(RewardType type) {
+    SendEvent(fmt::format("Reward:{}", EnumExt::Name(type)));
+}
+
+void AnalyticsService::SendShowAds(AdsType type) {
+    SendEvent(fmt::format("Ads:{}", EnumExt::Name(type)));
+}
+
+void AnalyticsService::SendCharaLevel(int id, int level) {
+    SendEvent(fmt::format("Chara{:04}:{:04}", id, level));
+}
+
+void AnalyticsService::SendItemLevel(int id, int level) {
+    SendEvent(fmt::format("Item{:04}:{:04}", id, level));
+}
+
+void AnalyticsService::SendSpeedLevel(int level) {
+    SendEvent(fmt::format("Speed:{:04}", level));
+}
+
+void AnalyticsService::SendUpgradeCount(int count) {
+    SendEvent(fmt::format("UpgradeCount:{:04}", count));
+}
+
+void AnalyticsService::SendMissionReceiveCount(int count) {
+    SendEvent(fmt::format("MissionReceive:{:04}", count));
+}
+
+void AnalyticsService::SendGardenLevel(int level) {
+    SendEvent(fmt::format("GardenLevel:{:04}", level));
+}
+
+void AnalyticsService::SendOpenShop(int stageNum) {
+    SendEvent(fmt::format("OpenShop:{:04}", stageNum));
+}
+
+void AnalyticsService::SendOpenUpgrade(int stageNum) {
+    SendEvent(fmt::format("OpenUpgrade:{:04}", stageNum));
+}
+
+void AnalyticsService::SendOpenMission(int stageNum) {
+    SendEvent(fmt::format("OpenMission:{:04}", stageNum));
+}
+
+void AnalyticsService::SendPurchaseTypeEvent(PurchaseType type) {
+    SendEvent(fmt::format("Purchase:{}", EnumExt::Name(type)));
+}
+
+void AnalyticsService::SendPurchaseStage(int stageNum) {
+    SendEvent(fmt::format("PurchaseStage:{:04}", stageNum));
+}
+
+void AnalyticsService::SendSpecialOfferFromType(OpenSpecialOfferFromType type) {
+    SendEvent(fmt::format("SpecialOfferFrom:{}", EnumExt::Name(type)));
+}
+
+void AnalyticsService::SendHybridStartEvent(int stageNum) {
+    SendEvent(fmt::format("HybridStart:{:04}", stageNum));
+}
+
+void AnalyticsService::SendHybridClearEvent(int stageNum) {
+    SendEvent(fmt::format("HybridClear:{:04}", stageNum));
+}
+
+void AnalyticsService::SendHybridLoseEvent(int stageNum) {
+    SendEvent(fmt::format("HybridLose:{:04}", stageNum));
+}
+
+void AnalyticsService::SendHybridReturnEvent(int stageNum) {
+    SendEvent(fmt::format("HybridReturn:{:04}", stageNum));
+}
+
+void AnalyticsService::SendHybridBonusStartEvent(int gardenLevel) {
+    SendEvent(fmt::format("HybridBonusStart:{:04}", gardenLevel));
+}
+
+void AnalyticsService::SendHybridBonusClearEvent(int gardenLevel) {
+    SendEvent(fmt::format("HybridBonusClear:{:04}", gardenLevel));
+}
+
+void AnalyticsService::SendHybridStartRewardEvent(int stageNum) {
+    SendEvent(fmt::format("StartReward:{:04}", stageNum));
+}
+
+void AnalyticsService::SendHybridRewardType(StartBoostType type) {
+    SendHybridReward(EnumExt::Name(type));
+}
+
+void AnalyticsService::SendHybridRewardType(HybridRewardType type) {
+    SendHybridReward(EnumExt::Name(type));
+}
+
+void AnalyticsService::SendHybridReward(std::string_view typeName) {
+    SendEvent(fmt::format("HybridReward:{}", typeName));
+    SendEvent(fmt::format("HybridReward{:04}:{}", Service::HybridPlayer()->CurrentStageNum(), typeName));
+}
+
+void AnalyticsService::SendCounted(std::string_view name, int& counter) {
+    ++counter;
+    GD::M().Player.PlayerAnalytics.SaveAll();
+    SendEvent(fmt::format("{}_{}", name, counter));
+}
+
+}  // namespace brisquel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "data/master/hybrid_league.h"
+#include "data/master/hybrid_npc_ranking.h"
+
+namespace brisquel {
+
+/// Leagues by stars, and the rivals around the player. All leagues share one table of rivals, each lifting its star
+/// counts by the league's minimum.
+class RankingService {
+public:
+    static constexpr int ShowRankingCount = 40;
+    /// How many of those stand below the player.
+    static constexpr int ShowUnderRankingCount = 5;
+
+    /// Stars that no league covers belong to the last. Null only when there are no leagues.
+    const HybridLeagueDTO* GetLeagueDtoByStarCount(int stars) const;
+    int GetLeagueIdByStarCount(int stars) const;
+    /// The most stars that still lie below the league of `stars`.
+    int GetStarCountOfLeague(int stars) const;
+    /// The highest first.
+    std::vector<const HybridLeagueDTO*> GetLeagueDtosDesc() const;
+
+    /// The rivals around a player with that many stars, fewest stars first, without the player. Fewer than
+    /// `ShowRankingCount` only when the league has no more.
+    std::vector<HybridNpcRankingDTO> GetRanking(int stars) const;
+    /// Null when there are no rivals.
+    const HybridNpcRankingDTO* GetRandomNpc() const;
+};
+
+}  // namespace brisquel

@@ -1,0 +1,110 @@
+#include "pack/master/master_archives.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "build_settings.h"
+#include "data/api/master_document.h"
+#include "data/api/scramble.h"
+#include "data/api/url.h"
+#include "data/game_master_model.h"
+#include "data/version_master_model.h"
+#include "framework/constants.h"
+#include "pack/master/source_table.h"
+#include "pack/master/zip_writer.h"
+
+namespace brisquel::pack {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using SourceTables = std::map<std::string, SourceTable, std::less<>>;
+/// Master documents by the path of their archive.
+using Documents = std::map<std::string, std::string>;
+
+SourceTables DeclareTables() {
+    SourceTables tables;
+    const auto declare = [&](MasterModel&& model) {
+        for (const MasterTable* table : model.Tables()) tables.emplace(table->TableName(), table->Declaration());
+    };
+    declare(VersionMasterModel());
+    declare(GameMasterModel());
+    return tables;
+}
+
+void ReadFolder(const fs::path& folder, SourceTables& tables, void (SourceTable::*read)(const CsvFile&)) {
+    if (!fs::is_directory(folder)) return;
+    for (const fs::path& path : fs::directory_iterator(folder)) {
+        if (path.extension() != ".csv") continue;
+        const CsvFile file(path);
+        const auto table = tables.find(path.stem().native());
+        if (table == tables.end()) file.Refuse(1, fmt::format("unknown table '{}'", path.stem().native()));
+        (table->second.*read)(file);
+    }
+}
+
+void CheckOverlayNames(const fs::path& folder) {
+    for (const fs::path& path : fs::directory_iterator(folder)) {
+        if (!fs::is_directory(path) || std::ranges::count(GlobalMasterEnv::All, path.filename().native()) > 0) continue;
+        throw std::runtime_error(path.native() + ": error: unknown environment");
+    }
+}
+
+Json ToJson(const SqlValue& value) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) return *integer;
+    if (const auto* real = std::get_if<double>(&value)) return *real;
+    return std::get<std::string>(value);
+}
+
+Json ToJson(const SourceTable& table) {
+    Json header = Json::array();
+    for (const TableColumn& column : table.Columns()) header.push_back(column.Name());
+    Json lines = Json::array({header, Json::array()});
+    for (const DataRow& row : table.Rows()) {
+        Json& cells = lines.emplace_back(Json::array());
+        for (const TableColumn& column : table.Columns()) cells.push_back(ToJson(row.find(column.Name())->second));
+    }
+    return lines;
+}
+
+/// The document of a model's tables, which the model has taken into memory as the game would.
+std::string MakeDocument(MasterModel& model, const SourceTables& tables, std::string_view env) {
+    Json master;
+    for (const MasterTable* table : model.Tables()) {
+        master[table->TableName()] = ToJson(tables.find(table->TableName())->second);
+    }
+    const std::string document = Json{{"gameMaster", master}}.dump();
+    if (model.CacheFromJson(MasterDocument::Parse(document).value())) return document;
+    throw std::runtime_error(
+        fmt::format("{}: error: version_info and released_master need rows, with versions made of integers", env));
+}
+
+void AddEnvironment(Documents& documents, const fs::path& folder, std::string_view env, SourceTables tables) {
+    ReadFolder(folder / env, tables, &SourceTable::ApplyOverlay);
+    VersionMasterModel version;
+    GameMasterModel game;
+    documents[URL::VersionMasterPath(env)] = MakeDocument(version, tables, env);
+    const std::string gameDocument = MakeDocument(game, tables, env);
+    for (const ReleasedMasterDTO& release : version.ReleasedMaster.Values()) {
+        documents[URL::GameMasterPath(env, release.AppVersion)] = gameDocument;
+    }
+}
+
+}  // namespace
+
+void WriteMasterArchives(const fs::path& tables, const fs::path& cdn) {
+    CheckOverlayNames(tables);
+    SourceTables base = DeclareTables();
+    ReadFolder(tables, base, &SourceTable::AddRows);
+
+    Documents documents;
+    for (const std::string_view env : GlobalMasterEnv::All) AddEnvironment(documents, tables, env, base);
+    for (const auto& [path, document] : documents) {
+        WriteZip(cdn / path, fs::path(path).stem(), Scramble(document, BuildSettings::ScrambleMask).value());
+    }
+}
+
+}  // namespace brisquel::pack

@@ -42,7 +42,9 @@ Window& App::GetWindow() {
 
 void App::Draw() {
     GetWindow();
-    DrawWorld();
+    _canvasRenderer.Paint();
+    DrawWorld(_canvasRenderer.CoversScreen());
+    _canvasRenderer.Draw();
 }
 
 }  // namespace brisquel

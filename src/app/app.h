@@ -6,6 +6,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/host/engine.h"
 #include "engine/host/window.h"
+#include "engine/ui/canvas_renderer.h"
 #include "sdk/desktop/desktop_sdks.h"
 
 namespace brisquel {
@@ -21,6 +22,8 @@ public:
     void Step(float seconds);
     /// Runs one frame and draws it; the window is left to present it.
     void StepAndDraw(float seconds);
+    /// Draws the game as it stands.
+    void Draw();
     /// Draws the game as it stands, and reads the picture back.
     Bitmap Screenshot();
 
@@ -32,11 +35,10 @@ public:
     Window& GetWindow();
 
 private:
-    void Draw();
-
     AppSettings _settings;
     std::optional<Window> _window;
     std::optional<AudioDevice> _audio;
+    CanvasRenderer _canvasRenderer;
     DesktopSdks _sdks;
     /// Last, so that the scenes end while all that they use still exists.
     Engine _engine;

@@ -62,7 +62,9 @@ void Engine::Step(float seconds, const FrameHooks& hooks) {
 }
 
 void Engine::SetPaused(bool isPaused) {
-    if (std::exchange(_isPaused, isPaused) != isPaused) Lifecycle::Pause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    if (isPaused) Input::Push({InputEvent::Type::Cancel});
+    Lifecycle::Pause(isPaused);
 }
 
 }  // namespace brisquel

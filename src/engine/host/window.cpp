@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "engine/host/sdl_input.h"
 #include "engine/render/gl.h"
 #include "engine/render/screen.h"
 
@@ -52,6 +53,7 @@ Window::Video::Video(bool isOffscreen) {
                             SDL_HINT_OVERRIDE);
     // Only a real window has an event loop to turn a signal into an orderly exit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display is available");
 }
 
@@ -76,6 +78,7 @@ Window::~Window() {
 void Window::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     RefreshSize();
+    SyncTextInput();
 }
 
 void Window::WaitForEvent() {
@@ -85,6 +88,7 @@ void Window::WaitForEvent() {
 }
 
 void Window::Handle(const SDL_Event& event) {
+    ForwardToInput(event, PixelDensity());
     switch (event.type) {
         case SDL_QUIT: _isCloseRequested = true; break;
         case SDL_APP_WILLENTERBACKGROUND: _isInBackground = true; break;

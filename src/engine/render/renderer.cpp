@@ -54,7 +54,7 @@ void ClearScreen() {
 
 }  // namespace
 
-void DrawWorld() {
+void DrawWorld(bool isCovered) {
     gl::Stats() = {};
     for (const Camera* camera : std::vector(Camera::AllLive())) {
         if (!camera->target) continue;
@@ -62,7 +62,7 @@ void DrawWorld() {
         Pipeline::Shared().DrawToTexture(picture, *camera->target);
     }
 
-    const Camera* main = Camera::Main();
+    const Camera* main = isCovered ? nullptr : Camera::Main();
     if (!main || Screen::PlayArea().size != Screen::Size()) ClearScreen();
     if (!main) return;
     Picture picture = PictureOf(*main);

@@ -22,14 +22,11 @@ public:
 
     /// Where the game shows: all of a tall screen, and a centred portrait column of a wide one.
     static PixelRect PlayArea() {
-        const int width = glm::clamp((_size.y * ReferenceWidth + ReferenceHeight - 1) / ReferenceHeight, 1, _size.x);
+        const int width = glm::clamp(_size.y * ReferenceWidth / ReferenceHeight, 1, _size.x);
         return {{(_size.x - width) / 2, 0}, {width, _size.y}};
     }
 
-    static float PixelsPerUnit() {
-        const Vec2 scale = Vec2(_size) / Vec2(ReferenceWidth, ReferenceHeight);
-        return glm::min(scale.x, scale.y);
-    }
+    static float PixelsPerUnit() { return static_cast<float>(PlayArea().size.x) / ReferenceWidth; }
     /// The play area in canvas units: always the reference width, and taller than the reference on a tall screen.
     static Vec2 CanvasSize() { return {ReferenceWidth, static_cast<float>(_size.y) / PixelsPerUnit()}; }
     /// From pixels right of and below the screen's top left corner, to canvas units from the play area's bottom left.

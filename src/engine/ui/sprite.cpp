@@ -24,6 +24,18 @@ std::optional<Sprite> Sprite::FromSvg(std::string markup) {
     });
 }
 
+Sprite Sprite::FromModel(Template model, const ThumbnailDef& def) {
+    return Sprite(def.size, [model = std::move(model), def](Pixels size) {
+        ThumbnailDef sized = def;
+        sized.size = size;
+        return PaintThumbnail(model, sized);
+    });
+}
+
+TexturePtr Sprite::ToTexture(Pixels size) const {
+    return Texture::FromPainter(size, std::bind_front(_rasterizer, size), {.hasMipmaps = true});
+}
+
 const Sprite* Sprite::Find(std::string_view path) {
     if (const Sprite* known = Resources<Sprite>::Find(path)) return known;
     const auto file = Folders::PackageFile(fmt::format("sprites/{}.svg", path));

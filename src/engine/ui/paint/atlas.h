@@ -26,7 +26,7 @@ struct Patch {
 /// The glyphs, sprites and shapes of the interface on a few large textures, so that many draw in one call.
 class Atlas {
 public:
-    enum Kind { SpriteKind, GlyphKind, ShapeKind };
+    enum Kind { SpriteKind, GlyphKind, ShapeKind, WhiteKind };
     /// A `Kind`, and whatever tells its pictures apart.
     using Key = std::array<int, 5>;
 

@@ -7,7 +7,6 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/core/utf8.h"
 #include "engine/io/folders.h"
 
 namespace brisquel {
@@ -16,7 +15,6 @@ namespace {
 constexpr float MeasuringPixelsPerEm = 1000;
 /// At this resolution four points are a pixel, which allows sizes between whole pixels.
 constexpr unsigned QuarterPixelDpi = 18;
-constexpr char32_t WhiteSquare = 0x25A1;
 
 class Face {
 public:
@@ -40,11 +38,6 @@ private:
 TTF_Font* SizedFont(float pixelsPerEm) {
     static Face face;
     return face.Sized(pixelsPerEm);
-}
-
-char32_t Provided(TTF_Font* font, char32_t code) {
-    if (TTF_GlyphIsProvided32(font, code)) return code;
-    return TTF_GlyphIsProvided32(font, ReplacementMark) ? ReplacementMark : WhiteSquare;
 }
 
 std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
@@ -101,13 +94,12 @@ float Font::Advance(char32_t code) {
     if (const auto known = advances.find(code); known != advances.end()) return known->second;
     TTF_Font* font = SizedFont(MeasuringPixelsPerEm);
     int advance = 0;
-    TTF_GlyphMetrics32(font, Provided(font, code), nullptr, nullptr, nullptr, nullptr, &advance);
+    TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance);
     return advances[code] = static_cast<float>(advance) / MeasuringPixelsPerEm;
 }
 
 Glyph Font::Rasterize(char32_t code, float pixelsPerEm) {
     TTF_Font* font = SizedFont(pixelsPerEm);
-    code = Provided(font, code);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);

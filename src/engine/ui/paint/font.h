@@ -12,7 +12,7 @@ struct Glyph {
 };
 
 /// The package's one typeface. It needs no window, and throws `std::runtime_error` when its file is missing.
-/// A character that it lacks is shown as a replacement mark.
+/// A character that it lacks is shown as its replacement box.
 class Font {
 public:
     /// In ems, like `Advance`.

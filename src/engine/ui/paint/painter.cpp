@@ -11,6 +11,8 @@ namespace {
 
 constexpr int MaxRasterSide = 2046;
 constexpr int CornerSegments = 6;
+/// From this many pixels on, the cheaper shader for plain colour is worth a draw call of its own.
+constexpr float LargeFill = 12000;
 
 using Polygon = std::vector<CanvasVertex>;
 
@@ -24,6 +26,14 @@ Color ToGrey(Color color) {
                            ? Mix(Dark, Middle, brightness / MiddleBrightness)
                            : Mix(Middle, Color(), (brightness - MiddleBrightness) / (1 - MiddleBrightness));
     return grey.WithAlpha(color.a);
+}
+
+const Patch& WhitePatch(Atlas& atlas) {
+    const Atlas::Key key{Atlas::WhiteKind};
+    if (const Patch* known = atlas.Find(key)) return *known;
+    Bitmap white({1, 1});
+    white.At(0, 0) = Bitmap::Pixel::From({});
+    return atlas.Add(key, std::move(white));
 }
 
 /// The part of the polygon where `depth` is not negative.
@@ -52,8 +62,8 @@ std::array<float, 4> SliceStops(float length, float low, float high) {
 
 }  // namespace
 
-Painter::Painter(DrawList& list, Atlas& atlas)
-    : _list(&list), _atlas(&atlas), _pixelSize(1 / Screen::PixelsPerUnit()), _rasterScale(Screen::PixelsPerUnit()) {}
+Painter::Painter(CanvasMesh& mesh, Atlas& atlas)
+    : _mesh(&mesh), _atlas(&atlas), _pixelSize(1 / Screen::PixelsPerUnit()), _rasterScale(Screen::PixelsPerUnit()) {}
 
 Painter Painter::Placed(const Mat4& toWorld) const {
     const float pixelsPerUnit = Screen::PixelsPerUnit();
@@ -62,6 +72,7 @@ Painter Painter::Placed(const Mat4& toWorld) const {
     placed._isOnGrid = glm::distance(placed._axes[0], Vec2(1, 0)) + glm::distance(placed._axes[1], Vec2(0, 1)) < 1e-4f;
     placed._origin = toWorld[3];
     if (placed._isOnGrid) placed._origin = glm::round(placed._origin * pixelsPerUnit) / pixelsPerUnit;
+    placed._roundedOff = Vec2(toWorld[3]) - placed._origin;
 
     const float scale = std::max({glm::length(placed._axes[0]), glm::length(placed._axes[1]), 1e-3f});
     placed._pixelSize = 1 / (pixelsPerUnit * scale);
@@ -120,7 +131,9 @@ bool Painter::Reaches(const Area& area) const {
 }
 
 Area Painter::Snap(const Area& area) const {
-    const auto snap = [this](Vec2 point) { return glm::floor(point / _pixelSize + 0.501f) * _pixelSize; };
+    const auto snap = [this](Vec2 point) {
+        return glm::floor((point + _roundedOff) / _pixelSize + 0.501f) * _pixelSize;
+    };
     return _isOnGrid ? Area{snap(area.min), snap(area.max)} : area;
 }
 
@@ -138,6 +151,15 @@ Patch Painter::PatchOf(const Sprite& sprite, Pixels size) const {
     return _atlas->Add(key, std::move(bitmap));
 }
 
+void Painter::Fill(const Area& area, const Gradient& colors) const {
+    if (CoversScreen(area) && std::min(Shade(colors.top).a, Shade(colors.bottom).a) >= 1) {
+        _mesh->Clear();
+        _mesh->coversScreen = true;
+    }
+    const Vec2 pixels = area.Size() / _pixelSize;
+    Quad(area, pixels.x * pixels.y > LargeFill ? Patch() : WhitePatch(*_atlas), colors);
+}
+
 void Painter::Quad(const Area& area, const Patch& patch, const Gradient& colors) const {
     if (area.IsEmpty() || std::max(colors.top.a, colors.bottom.a) * _alpha <= 0) return;
     const Color top = Shade(colors.top);
@@ -150,7 +172,7 @@ void Painter::Quad(const Area& area, const Patch& patch, const Gradient& colors)
 }
 
 void Painter::Sliced(const Area& area, const Patch& patch, Vec2 patchSize, const Insets& borders,
-                     const Gradient& colors, std::optional<float> middleAlpha) const {
+                     const Gradient& colors, SliceMiddle middle) const {
     if (area.IsEmpty()) return;
     const auto x = SliceStops(area.Size().x, borders.left, borders.right);
     const auto y = SliceStops(area.Size().y, borders.bottom, borders.top);
@@ -160,8 +182,11 @@ void Painter::Sliced(const Area& area, const Patch& patch, Vec2 patchSize, const
         const Gradient rowColors = colors.Part(y[row], y[row + 1]);
         for (int column = 0; column < 3; ++column) {
             const Area cell{area.At({x[column], y[row]}), area.At({x[column + 1], y[row + 1]})};
-            if (row == 1 && column == 1 && middleAlpha == 0) continue;
-            Quad(cell, patch.Part({{u[column], v[row]}, {u[column + 1], v[row + 1]}}), rowColors);
+            if (row != 1 || column != 1 || middle == SliceMiddle::Stretched) {
+                Quad(cell, patch.Part({{u[column], v[row]}, {u[column + 1], v[row + 1]}}), rowColors);
+            } else if (middle == SliceMiddle::Filled) {
+                Fill(cell, rowColors);
+            }
         }
     }
 }
@@ -172,12 +197,17 @@ Color Painter::Shade(Color color) const {
     return ((_isGrey ? ToGrey(color) : color) * alpha).WithAlpha(alpha);
 }
 
+bool Painter::CoversScreen(const Area& area) const {
+    const Area covered = Area{ToWorld(area.min), ToWorld(area.max)}.Grown(_pixelSize);
+    return _isOnGrid && !_edge && covered.Contains({0, 0}) && covered.Contains(Screen::CanvasSize());
+}
+
 void Painter::Emit(std::span<const CanvasVertex> polygon, const Edge* edge, const Texture* texture) const {
     if (polygon.size() < 3) return;
     const auto solidDepth = [&edge](Vec2 point) { return edge->DepthOf(point) - edge->softness / 2; };
     const auto isUntouched = [&](const CanvasVertex& vertex) { return solidDepth(vertex.position) >= 0; };
     while (edge && std::ranges::all_of(polygon, isUntouched)) edge = edge->outer.get();
-    if (!edge) return _list->Add(polygon, texture);
+    if (!edge) return _mesh->Add(polygon, texture);
 
     Emit(Keep(polygon, solidDepth), edge->outer.get(), texture);
     if (edge->softness <= 0) return;

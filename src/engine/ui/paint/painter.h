@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/ui/paint/atlas.h"
-#include "engine/ui/paint/draw_list.h"
+#include "engine/ui/paint/canvas_mesh.h"
 
 namespace brisquel {
 
@@ -23,12 +23,15 @@ struct Gradient {
     Color bottom;
 };
 
-/// Turns shapes into the triangles of a draw list. It is a small value: each way of changing it gives a new painter.
+/// What the borders of a sliced patch enclose.
+enum class SliceMiddle { Stretched, Filled, Empty };
+
+/// Turns shapes into the triangles of a mesh. It is a small value: each way of changing it gives a new painter.
 /// Masks and fills cut the triangles themselves, so neither of them ends a batch or needs a costlier shader.
 class Painter {
 public:
     /// In world space, over the play area.
-    Painter(DrawList& list, Atlas& atlas);
+    Painter(CanvasMesh& mesh, Atlas& atlas);
 
     /// In the space that this matrix takes to the world.
     Painter Placed(const Mat4& toWorld) const;
@@ -52,12 +55,11 @@ public:
     Atlas& GetAtlas() const { return *_atlas; }
     Patch PatchOf(const Sprite& sprite, Pixels size) const;
 
-    void Fill(const Area& area, const Gradient& colors) const { Quad(area, {}, colors); }
+    void Fill(const Area& area, const Gradient& colors) const;
     void Quad(const Area& area, const Patch& patch, const Gradient& colors) const;
-    /// `borders` of a patch that is `patchSize` large keep their size. With `middleAlpha`, what they enclose is
-    /// plain colour of that opacity.
+    /// `borders` of a patch that is `patchSize` large keep their size.
     void Sliced(const Area& area, const Patch& patch, Vec2 patchSize, const Insets& borders, const Gradient& colors,
-                std::optional<float> middleAlpha = {}) const;
+                SliceMiddle middle = SliceMiddle::Stretched) const;
 
 private:
     /// A half plane in world space, and those that were cut before it.
@@ -72,12 +74,15 @@ private:
 
     Vec2 ToWorld(Vec2 point) const { return _origin + _axes * point; }
     Color Shade(Color color) const;
+    bool CoversScreen(const Area& area) const;
     void Emit(std::span<const CanvasVertex> polygon, const Edge* edge, const Texture* texture) const;
 
-    DrawList* _list;
+    CanvasMesh* _mesh;
     Atlas* _atlas;
     glm::mat2 _axes{1};
     Vec2 _origin;
+    /// What the origin lost by being moved onto the pixel grid.
+    Vec2 _roundedOff;
     float _pixelSize;
     float _rasterScale;
     bool _isOnGrid = true;

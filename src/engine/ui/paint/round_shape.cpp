@@ -56,7 +56,8 @@ Area PaintStencil(const Painter& painter, const Area& area, const RoundShape& sh
                           static_cast<int>(shape.softness * scale), isHole};
     const Area painted = area.Grown(static_cast<float>(stencil.Margin()) / scale);
     painter.Sliced(painted, stencil.In(painter.GetAtlas()), Vec2(static_cast<float>(stencil.Side()) / scale),
-                   Insets::All(static_cast<float>(stencil.Corner()) / scale), colors, isHole || ringWidth > 0 ? 0 : 1);
+                   Insets::All(static_cast<float>(stencil.Corner()) / scale), colors,
+                   isHole || ringWidth > 0 ? SliceMiddle::Empty : SliceMiddle::Filled);
     return painted;
 }
 

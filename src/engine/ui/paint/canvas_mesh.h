@@ -20,10 +20,13 @@ struct CanvasVertex {
 };
 
 /// A frame's interface as triangles, in the order of drawing.
-struct DrawList {
-    /// A run of indices that share a texture, which is null for plain colour.
+struct CanvasMesh {
+    /// A run of indices drawn alike.
     struct Batch {
+        /// Null for plain colour.
         const Texture* texture;
+        /// Needs no blending.
+        bool isOpaque;
         std::size_t first;
         std::size_t count;
     };
@@ -35,6 +38,8 @@ struct DrawList {
     std::vector<CanvasVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    /// Nothing beneath it can be seen.
+    bool coversScreen = false;
 };
 
 }  // namespace brisquel

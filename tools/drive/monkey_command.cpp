@@ -1,0 +1,72 @@
+#include <array>
+
+#include "command_table.h"
+#include "engine/render/screen.h"
+#include "screen_reader.h"
+
+namespace brisquel::drive {
+namespace {
+
+constexpr float LongestRest = 0.4f;
+constexpr float LongestPause = 3;
+constexpr std::array Keys{Key::Enter, Key::Escape, Key::Backspace, Key::Space, Key::Up, Key::Left, Key{'d'}, Key{'s'}};
+constexpr std::array Typed{"a", "42", "-", " ", "雪だるま", "'; --", "<color=red>", "{0}", "\xFF"};
+
+template <class List>
+const auto& AnyOf(const List& list, RandomStream& chance) {
+    return list[chance.Range(0, static_cast<int>(list.size()))];
+}
+
+Vec2 AnyPoint(RandomStream& chance) {
+    const float x = chance.Value();
+    return Vec2(x, chance.Value()) * Screen::CanvasSize();
+}
+
+/// Taps that are aimed get through screens far sooner than blind ones.
+Vec2 AnyButtonPoint(RandomStream& chance) {
+    const std::vector<TappableButton> buttons = TappableButtons();
+    return buttons.empty() ? AnyPoint(chance) : AnyOf(buttons, chance).point;
+}
+
+void DoubleTap(Driver& driver) {
+    const Vec2 point = AnyButtonPoint(driver.Chance());
+    driver.Tap(point);
+    driver.RunFor(driver.Chance().Range(0.0f, 0.15f));
+    driver.Tap(point);
+}
+
+void DragAnywhere(Driver& driver) {
+    const Vec2 from = AnyPoint(driver.Chance());
+    driver.Drag(from, AnyPoint(driver.Chance()));
+}
+
+void UseKeyboard(Driver& driver) {
+    driver.Type(AnyOf(Typed, driver.Chance()));
+    driver.PressKey(AnyOf(Keys, driver.Chance()));
+}
+
+void LeaveAndReturn(Driver& driver) {
+    driver.GetApp().SetPaused(true);
+    driver.MoveClock(driver.Chance().Range(0.0f, LongestPause));
+    driver.GetApp().SetPaused(false);
+}
+
+}  // namespace
+
+void AddMonkeyCommand(CommandTable& table, Driver& driver) {
+    auto& tricks = table.monkeyTricks;
+    tricks.insert(tricks.end(), 3, [&] { driver.Tap(AnyButtonPoint(driver.Chance())); });
+    tricks.push_back([&] { driver.Tap(AnyPoint(driver.Chance())); });
+    for (const auto trick : {DoubleTap, DragAnywhere, UseKeyboard, LeaveAndReturn}) {
+        tricks.push_back([&driver, trick] { trick(driver); });
+    }
+
+    table.commands["monkey"] = [&](Arguments& arguments) {
+        for (const double end = driver.Elapsed() + arguments.Seconds(); driver.Elapsed() < end; driver.Step()) {
+            AnyOf(table.monkeyTricks, driver.Chance())();
+            driver.RunFor(driver.Chance().Range(0.0f, LongestRest));
+        }
+    };
+}
+
+}  // namespace brisquel::drive

@@ -41,7 +41,7 @@ void main() {
     vSunlit = color.rgb * uSun.rgb * sunShare * (1.0 - emissive) * (1.0 - fog);
     color.rgb *= mix(mix(uBounce.rgb, uAmbient.rgb, normal.y * 0.5 + 0.5), vec3(1.0), emissive);
     // Looked up a little above the surface, so that it does not shade itself.
-    vShadowPoint = (uShadowMatrix * vec4(position + (normal * 2.0 + uTowardsSun) * uShadowTexel, 1.0)).xyz;
+    vShadowPoint = (uShadowMatrix * vec4(position + (normal * 2.5 + uTowardsSun) * uShadowTexel, 1.0)).xyz;
 #endif
 #ifdef GLOSSY
     vHighlight = vec4(normal - normalize(uTowardsSun + towardsEye), aSurface.w * (1.0 - fog));

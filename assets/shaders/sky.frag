@@ -1,5 +1,7 @@
 uniform sampler2D uPattern;
 uniform float uTime;
+// 1 repeats the sky below the horizon; 0 leaves haze there.
+uniform float uMirroring;
 uniform vec4 uZenith;
 uniform vec4 uHorizon;
 uniform vec4 uClouds;
@@ -38,11 +40,11 @@ vec3 Aurora(vec3 ray, vec4 pattern) {
 
 void main() {
     vec3 ray = normalize(vRay);
-    float height = abs(ray.y);
+    float height = max(ray.y, -ray.y * uMirroring);
     float depth = 1.0 - min(height * 1.5, 1.0);
     vec3 color = mix(uZenith.rgb, uHorizon.rgb, depth * depth);
     float clearOfHaze = smoothstep(0.02, 0.22, height);
-    vec4 pattern = textureLod(uPattern, ray.xz / (height + 0.3) * 0.55 + uTime * vec2(0.004, 0.001), 0.0);
+    vec4 pattern = textureLod(uPattern, ray.xz / (height + 0.3) * 0.8 + uTime * vec2(0.004, 0.001), 0.0);
 
 #ifdef NIGHT
     color += Aurora(ray, pattern) * uAurora.a * clearOfHaze;

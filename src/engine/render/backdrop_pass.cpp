@@ -83,12 +83,13 @@ void BackdropPass::DrawSea(const Sea& sea, const SkyDef& sky, const Viewpoint& v
     gl::DrawSquare();
 }
 
-void BackdropPass::DrawSky(const SkyDef& sky, const Viewpoint& viewpoint) {
+void BackdropPass::DrawSky(const SkyDef& sky, const Viewpoint& viewpoint, bool isOverSea) {
     gl::Program& program = sky.stars.a > 0 || sky.aurora.a > 0 ? _starrySky : _sky;
     const Vec3 halfExtent(1 / viewpoint.Projection()[0][0], 1 / viewpoint.Projection()[1][1], 1);
     _pattern->Bind();
     program.Use();
     program.Set("uScreenToRay", Compose({}, viewpoint.Rotation(), halfExtent));
+    program.Set("uMirroring", isOverSea ? 0.0f : 1.0f);
     program.Set("uTime", Clock());
     program.Set("uZenith", sky.zenith);
     program.Set("uHorizon", sky.horizon);

@@ -13,7 +13,7 @@ public:
     BackdropPass();
 
     void DrawSea(const Sea& sea, const SkyDef& sky, const Viewpoint& viewpoint);
-    void DrawSky(const SkyDef& sky, const Viewpoint& viewpoint);
+    void DrawSky(const SkyDef& sky, const Viewpoint& viewpoint, bool isOverSea);
 
 private:
     TexturePtr _pattern;

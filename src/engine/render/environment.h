@@ -10,14 +10,14 @@ namespace brisquel {
 struct Lighting {
     /// Towards the sun.
     Vec3 direction{-0.5f, 0.8f, -0.35f};
-    Color sun{0.31f, 0.23f, 0.07f};
+    Color sun{0.31f, 0.19f, 0.04f};
     /// From above: the colour of a shadow on snow.
-    Color ambient{0.70f, 0.79f, 0.94f};
+    Color ambient{0.73f, 0.83f, 0.97f};
     /// From below.
-    Color bounce{0.50f, 0.58f, 0.78f};
+    Color bounce{0.60f, 0.69f, 0.88f};
 };
 
-/// A gradient with what floats in it. It goes on below the horizon, mirrored, since the course hangs in the air.
+/// A gradient with what floats in it. Without a sea it goes on below the horizon, mirrored.
 struct SkyDef {
     Color zenith = Color::Hex(0x3FA9FF);
     /// The colour of the fog too.

@@ -55,7 +55,7 @@ void Pipeline::DrawDraft(Picture& picture, Pixels size, Draft& draft) {
     const MeshPass::Setup setup = [&](gl::Program& program) { ApplyLight(program, picture); };
     _meshes.DrawOpaque(picture.visible, setup);
     if (picture.sea) _backdrop.DrawSea(*picture.sea, picture.sky, viewpoint);
-    if (!picture.background) _backdrop.DrawSky(picture.sky, viewpoint);
+    if (!picture.background) _backdrop.DrawSky(picture.sky, viewpoint, picture.sea != nullptr);
     _meshes.DrawBlended(picture.visible, setup);
     glDisable(GL_DEPTH_TEST);
 }
@@ -73,7 +73,7 @@ void Pipeline::ApplyLight(gl::Program& program, const Picture& picture) {
 void Pipeline::Smooth(const RenderTexture& draft, bool isFlipped) {
     draft.Bind();
     _smoothing.Use();
-    _smoothing.Set("uTexel", 1.0f / Vec2(draft.Size()));
+    _smoothing.Set("uSize", Vec2(draft.Size()));
     _smoothing.Set("uFlip", isFlipped ? -1.0f : 1.0f);
     gl::DrawSquare();
 }

@@ -1,0 +1,106 @@
+#include "content/scenes/sampler_scene.h"
+
+#include "content/figure/balls.h"
+#include "content/figure/looks.h"
+#include "content/world/backdrops.h"
+#include "content/world/snow_groove.h"
+#include "engine/anim/animator.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+
+namespace brisquel {
+namespace {
+
+constexpr int SlabCount = 3;
+constexpr float SlabWidth = 16;
+constexpr float SlabSpacing = 22;
+
+MeshPtr SlabMesh() {
+    return Model()
+        .Add(Shape::Box({SlabWidth, 0.9f, SlabWidth}, 0.45f, 2), Palette::Snow, {.at = {0, -0.45f, 0}})
+        .Add(Shape::Box({SlabWidth - 0.5f, 2.4f, SlabWidth - 0.5f}, 0.6f, 2), Palette::Ice, {.at = {0, -1.5f, 0}})
+        .Build();
+}
+
+MeshPtr PineMesh() {
+    Model pine;
+    pine.Add(Shape::Cylinder(0.16f, 0.6f, 0, 6), Palette::DarkWood, {.at = {0, 0.3f, 0}});
+    for (const float tier : {0.0f, 1.0f, 2.0f}) {
+        const float radius = 0.8f - 0.2f * tier;
+        const float base = 0.4f + 0.55f * tier;
+        pine.Add(Shape::Cone(radius, 0.9f, 0, 12), Palette::Pine, {.at = {0, base, 0}});
+        pine.Add(Shape::Torus(radius * 0.92f, 0.07f, 12, 4), Palette::Snow, {.at = {0, base + 0.05f, 0}});
+    }
+    return pine.Build();
+}
+
+void AddSurroundings(Object& root) {
+    Object& camera = root.AddChild("Camera", {0, 15, -19});
+    camera.LookAt({0, 0, 3});
+    camera.Add<Camera>();
+    root.AddChild("Sky").Add<Sky>(Skies::Day());
+    root.AddChild("Sea", {0, -6, 0}).Add<Sea>(Seas::Blue());
+
+    const MeshPtr slab = SlabMesh();
+    for (float index = 0; index < SlabCount; ++index) {
+        AddPart(root, "Slab", slab, {.at = {0, 0, index * SlabSpacing}}).SetCastsShadow(false);
+    }
+}
+
+ParticleSettings Spray() {
+    return {.loops = true,
+            .playsOnEnable = true,
+            .rate = 50,
+            .shape = {.kind = ParticleShape::Cone, .radius = 0.6f, .angle = 50},
+            .lifetime = 0.7f,
+            .speed = {2, 4},
+            .size = {0.15f, 0.35f},
+            .acceleration = {0, Gravity, 0},
+            .sizeOverLife = {1, 1, 0},
+            .look = ParticleLook::Ball};
+}
+
+void AddRoller(Object& root) {
+    constexpr float BallSize = 2;
+    constexpr float DegreesPerSecond = 70;
+    Object& pivot = root.AddChild("Roundabout", {0, 0, -2});
+    pivot.EveryFrame([&pivot] { pivot.Rotate({0, -DegreesPerSecond * Time::Delta(), 0}); });
+    BuildFigure(pivot.AddChild("Figure", {3.5f, 0, -1}), SkinLooks().front()).animator.Play("Run");
+
+    Object& contact = pivot.AddChild("Contact", {3.5f, 0, 0.5f});
+    contact.Add<Ribbon>(SnowGroove()).SetWidth(BallSize * 0.7f);
+    AddPart(contact, "Snowball", SnowballMesh(), {.at = {0, BallSize / 2, 0}, .scale = Vec3(BallSize)});
+    AddPlaced(contact, "Spray", {.turn = {-120, 0, 0}}).Add<ParticleSystem>(Spray());
+}
+
+void AddOnlookers(Object& root) {
+    for (int i = 0; i < 4; ++i) {
+        const Place place{.at = {-4.5f + 3.0f * static_cast<float>(i), 0, 4}, .turn = {0, 180, 0}};
+        BuildFigure(AddPlaced(root, "Onlooker", place), SkinLooks().at(i + 1));
+    }
+}
+
+void PlantPines(Object& root, int triangles) {
+    for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
+        triangles -= renderer->GetMesh()->Data().TriangleCount();
+    }
+    const MeshPtr pine = PineMesh();
+    RandomStream random(1);
+    for (; triangles > 0; triangles -= pine->Data().TriangleCount()) {
+        const auto slab = static_cast<float>(random.Range(0, SlabCount));
+        const Vec3 at{random.Range(-7.0f, 7.0f), 0, slab * SlabSpacing + random.Range(slab == 0 ? 6.0f : -7.0f, 7.0f)};
+        AddPart(root, "Pine", pine, {.at = at, .scale = Vec3(random.Range(0.7f, 1.2f))});
+    }
+}
+
+}  // namespace
+
+void BuildSamplerScene(Object& root, int triangles) {
+    AddSurroundings(root);
+    AddRoller(root);
+    AddOnlookers(root);
+    PlantPines(root, triangles);
+}
+
+}  // namespace brisquel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/environment.h"
+
+/// What a course can hang in, and over.
+namespace brisquel {
+
+namespace Skies {
+SkyDef Day();
+SkyDef Evening();
+SkyDef Night();
+SkyDef BlueNight();
+SkyDef Green();
+SkyDef Aurora();
+}  // namespace Skies
+
+namespace Seas {
+SeaDef Blue();
+SeaDef Green();
+SeaDef Magma();
+}  // namespace Seas
+
+}  // namespace brisquel

@@ -2,6 +2,8 @@
 
 #include "data/db_model.h"
 #include "engine/core/time.h"
+#include "engine/host/frame_pacer.h"
+#include "framework/constants.h"
 #include "framework/kd_util.h"
 #include "platform/analytics_service.h"
 #include "platform/firebase_service.h"
@@ -14,6 +16,7 @@
 namespace brisquel {
 
 Task KDGameManager::InitSetting(std::function<void()> onDatabaseFailed) {
+    FramePacer::SetTargetRate(GlobalParameter::Fps);
     if (!GD::M().Init()) {
         KDUtil::SafeCall(onDatabaseFailed);
         co_await WaitUntil([] { return false; });

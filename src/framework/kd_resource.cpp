@@ -1,9 +1,24 @@
 #include "framework/kd_resource.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
+#include "engine/render/material.h"
+#include "engine/ui/sprite.h"
 
 namespace brisquel::KDResource {
+
+const Material* LoadMaterial(std::string_view path) {
+    return Load<Material>(path);
+}
+
+const Sprite* LoadSprite(std::string_view path) {
+    return Sprite::Find(Path(path));
+}
+
+const AudioClip* LoadAudioClip(std::string_view path) {
+    return AudioClip::Find(Path(path));
+}
 
 std::optional<std::string> LoadTextAsset(std::string_view path) {
     const auto file = Folders::PackageFile(Path(path));

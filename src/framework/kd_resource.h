@@ -6,6 +6,12 @@
 #include "engine/scene/template.h"
 #include "framework/resources_data.h"
 
+namespace brisquel {
+class Sprite;
+struct AudioClip;
+struct Material;
+}  // namespace brisquel
+
 /// The resources under the root "BuildIn". Every load gives null for a path that names nothing of its type.
 namespace brisquel::KDResource {
 
@@ -23,6 +29,9 @@ inline const Template* LoadPrefab(std::string_view path) {
     return Load<Template>(path);
 }
 
+const Material* LoadMaterial(std::string_view path);
+const Sprite* LoadSprite(std::string_view path);
+const AudioClip* LoadAudioClip(std::string_view path);
 /// The content of a text file of the package.
 std::optional<std::string> LoadTextAsset(std::string_view path);
 

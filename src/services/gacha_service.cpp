@@ -20,7 +20,7 @@ struct KindCounts {
 };
 
 /// Shares kinds out between characters and items, in proportion to what is owned and never beyond it.
-KindCounts ShareOut(int kinds, KindCounts owned) {
+KindCounts SetTypeCount(int kinds, KindCounts owned) {
     KindCounts drawn;
     while (drawn.Total() < std::min(kinds, owned.Total())) {
         const float charaChance = static_cast<float>(owned.charas) / static_cast<float>(owned.Total());
@@ -48,7 +48,7 @@ std::vector<CardStack<Master>> DrawStacks(std::vector<const Master*> candidates,
 }
 
 /// Gives the number of cards.
-int Grant(const auto& stacks, auto& service) {
+int SaveGetCardCount(const auto& stacks, auto& service) {
     int total = 0;
     for (const auto& stack : stacks) {
         service.AddCards(stack.card->Id, stack.count);
@@ -63,12 +63,13 @@ void GachaService::PlayGacha() {
     const auto charas = Candidates(*Service::Chara());
     const auto items = Candidates(*Service::Item());
     const KindCounts owned{static_cast<int>(charas.size()), static_cast<int>(items.size())};
-    const KindCounts drawn = ShareOut(GetTotalTypeCount(owned.Total()), owned);
+    const KindCounts drawn = SetTypeCount(GetTotalTypeCount(owned.Total()), owned);
     _charaStacks = DrawStacks(charas, drawn.charas);
     _itemStacks = DrawStacks(items, drawn.items);
 
     const SaveBatch batch;
-    const int cards = Grant(_charaStacks, *Service::Chara()) + Grant(_itemStacks, *Service::Item());
+    const int cards =
+        SaveGetCardCount(_charaStacks, *Service::Chara()) + SaveGetCardCount(_itemStacks, *Service::Item());
     Service::Mission()->AddMissionProgressByCount(MissionType::CollectionCardCount, cards);
 }
 

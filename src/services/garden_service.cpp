@@ -19,8 +19,14 @@ constexpr float NeedSpread = 0.05f;
 /// Far beyond any real payment; a wild number in a table must not freeze the game.
 constexpr int MaxStepsAtOnce = 5000;
 
-PlayerHybridInfoDTO& Progress() {
-    return *GD::M().Player.PlayerHybridInfo.Value();
+using Row = PlayerHybridInfoDTO;
+
+PlayerHybridInfoDAO& Table() {
+    return GD::M().Player.PlayerHybridInfo;
+}
+
+const Row& Progress() {
+    return *Table().Value();
 }
 
 /// One step's part of a garden's total, more or less.
@@ -36,18 +42,18 @@ void GardenService::CalculateStone(int stones) {
     PrevGardenLevel = Progress().GardenLevel;
     PrevGardenChildLevel = Progress().GardenChildLevel;
 
-    int& need = Progress().CurrentGardenNeedStoneCount;
     stones = std::max(stones, 0);
-    for (int steps = 0; stones >= need && steps < MaxStepsAtOnce; ++steps) {
-        stones -= need;
-        AddUseStoneCount(need);
+    for (int steps = 0; steps < MaxStepsAtOnce; ++steps) {
+        const int need = Progress().CurrentGardenNeedStoneCount;
+        const int paid = std::min(stones, need);
+        AddUseStoneCount(paid);
+        Service::Mission()->AddMissionProgressByCount(MissionType::CollectionStoneCount, paid);
+        if (paid < need) return MinusNeedStoneCount(paid);
+
         CheckAddGardenLevel();
         SetGardenNeedStoneCount();
+        stones -= paid;
     }
-    const int rest = std::min(stones, need - 1);
-    AddUseStoneCount(rest);
-    need -= rest;
-    GD::M().Player.PlayerHybridInfo.SaveAll();
 }
 
 GardenDTO GardenService::GetGardenDto(int level) const {
@@ -70,8 +76,11 @@ void GardenService::SetTargetGardenPath() {
 }
 
 void GardenService::AddUseStoneCount(int count) {
-    Progress().CurrentGardenUseStoneCount = SaturatingAdd(Progress().CurrentGardenUseStoneCount, count);
-    Service::Mission()->AddMissionProgressByCount(MissionType::CollectionStoneCount, count);
+    Table().AddAndSave(&Row::CurrentGardenUseStoneCount, count);
+}
+
+void GardenService::MinusNeedStoneCount(int count) {
+    Table().AddAndSave(&Row::CurrentGardenNeedStoneCount, -count);
 }
 
 void GardenService::CheckAddGardenLevel() {
@@ -79,26 +88,38 @@ void GardenService::CheckAddGardenLevel() {
     if (Progress().GardenChildLevel <= MaxGardenChildLevelCount) return;
 
     AddGardenLevel();
+    ResetGardenChildLevel();
+    ResetUseStoneCount();
     Service::Chara()->CheckUnlockCharaByLevel(Progress().GardenLevel);
     Service::Item()->CheckUnlockItemByLevel(Progress().GardenLevel);
 }
 
 void GardenService::AddGardenChildLevel() {
-    ++Progress().GardenChildLevel;
+    Table().AddAndSave(&Row::GardenChildLevel, 1);
     Service::HybridPlayer()->PlusStar(StepShare(GetGardenDto(Progress().GardenLevel).Star, StarSpread));
 }
 
 void GardenService::AddGardenLevel() {
-    ++Progress().GardenLevel;
-    Progress().GardenChildLevel = 1;
-    Progress().CurrentGardenUseStoneCount = 0;
+    Table().AddAndSave(&Row::GardenLevel, 1);
     Service::HybridInGame()->IsAfterGardenLevelUp = true;
     Service::Analytics()->SendGardenLevel(Progress().GardenLevel);
 }
 
+void GardenService::ResetGardenChildLevel() {
+    Table().SetAndSave(&Row::GardenChildLevel, 1);
+}
+
+void GardenService::ResetUseStoneCount() {
+    Table().SetAndSave(&Row::CurrentGardenUseStoneCount, 0);
+}
+
 void GardenService::SetGardenNeedStoneCount() {
-    const int need = StepShare(GetGardenDto(Progress().GardenLevel).UnlockStone, NeedSpread);
-    Progress().CurrentGardenNeedStoneCount = std::max(need, 1);
+    SetCurrentGardenNeedStoneCount(
+        std::max(StepShare(GetGardenDto(Progress().GardenLevel).UnlockStone, NeedSpread), 1));
+}
+
+void GardenService::SetCurrentGardenNeedStoneCount(int count) {
+    Table().SetAndSave(&Row::CurrentGardenNeedStoneCount, count);
 }
 
 }  // namespace brisquel

@@ -19,18 +19,25 @@ public:
     /// Draws `TargetGardenIndex`.
     void SetTargetGardenPath();
 
+    // The steps of a payment, each saved
+    void AddUseStoneCount(int count);
+    void MinusNeedStoneCount(int count);
+    /// Completes a step and, after the last, the garden.
+    void CheckAddGardenLevel();
+    /// Also pays the step's stars.
+    void AddGardenChildLevel();
+    void AddGardenLevel();
+    void ResetGardenChildLevel();
+    void ResetUseStoneCount();
+    /// Draws what a new step needs, at least 1.
+    void SetGardenNeedStoneCount();
+    void SetCurrentGardenNeedStoneCount(int count);
+
     /// Where the garden stood before the last payment.
     int PrevGardenLevel = 0;
     int PrevGardenChildLevel = 0;
     /// The model that the next finale breaks, from 1; 0 until one is drawn.
     int TargetGardenIndex = 0;
-
-private:
-    void AddUseStoneCount(int count);
-    void CheckAddGardenLevel();
-    void AddGardenChildLevel();
-    void AddGardenLevel();
-    void SetGardenNeedStoneCount();
 };
 
 }  // namespace brisquel

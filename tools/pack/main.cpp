@@ -5,6 +5,7 @@
 
 #include "pack/key_file.h"
 #include "pack/master/master_archives.h"
+#include "pack/sound/sound_files.h"
 
 // Each command reports a failure by throwing.
 int main(int argc, char** argv) {
@@ -23,6 +24,10 @@ int main(int argc, char** argv) {
     CLI::App* keys = app.add_subcommand("keys", "Write the key file");
     keys->add_option("package", target, "The package folder")->required();
     keys->callback([&] { WriteKeyFile(target); });
+
+    CLI::App* sounds = app.add_subcommand("sounds", "Synthesise the sounds and the music");
+    sounds->add_option("package", target, "The package folder")->required();
+    sounds->callback([&] { WriteSoundFiles(target); });
 
     try {
         app.parse(argc, argv);

@@ -18,19 +18,24 @@ void CanvasRenderer::Paint() {
         graphic.Draw(painter);
         if (const Shine* shine = GetLive<Shine>(graphic.GetObject())) shine->Draw(painter, graphic);
     });
+    _mesh.Build();
+}
+
+bool CanvasRenderer::CoversScreen() const {
+    return _mesh.Covers(Area{{0, 0}, Screen::CanvasSize()}.Grown(-0.4f / Screen::PixelsPerUnit()));
 }
 
 void CanvasRenderer::Draw() {
-    if (_mesh.batches.empty()) return;
+    if (_mesh.Batches().empty()) return;
     _geometry.Upload(
-        std::span(_mesh.vertices), _mesh.indices,
+        std::span(_mesh.Vertices()), _mesh.Indices(),
         {{2, offsetof(CanvasVertex, position)}, {2, offsetof(CanvasVertex, uv)}, {4, offsetof(CanvasVertex, color)}});
     for (gl::Program* program : {&_plain, &_textured}) {
         program->Use();
         program->Set("uToClip", 2 * Screen::PixelsPerUnit() / Vec2(Screen::PlayArea().size));
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const CanvasMesh::Batch& batch : _mesh.batches) {
+    for (const CanvasMesh::Batch& batch : _mesh.Batches()) {
         if (batch.texture) batch.texture->Bind();
         (batch.texture ? _textured : _plain).Use();
         batch.isOpaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);

@@ -11,7 +11,7 @@ class CanvasRenderer {
 public:
     /// Works out this frame's triangles.
     void Paint();
-    bool CoversScreen() const { return _mesh.coversScreen; }
+    bool CoversScreen() const;
     /// Over the play area of the bound screen.
     void Draw();
 

@@ -2,26 +2,41 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 
 namespace brisquel {
 namespace {
 
 const Pixels PageSize(1024, 2048);
-constexpr std::size_t MaxPages = 10;
+/// On a screen of the reference size; a finer one gets more.
+constexpr float MaxPages = 3;
 constexpr int ShelfStep = 8;
+
+/// Repeats the picture's edge once all round, so that filtering never reaches a neighbour.
+Bitmap Padded(const Bitmap& picture) {
+    Bitmap padded(picture.size + 2);
+    for (int y = 0; y < padded.size.y; ++y) {
+        for (int x = 0; x < padded.size.x; ++x) {
+            const Pixels source = glm::clamp(Pixels(x, y) - 1, Pixels(0), picture.size - 1);
+            padded.At(x, y) = picture.At(source.x, source.y);
+        }
+    }
+    return padded;
+}
 
 }  // namespace
 
-/// Packs pictures onto shelves, and sends the rows that have changed to the GPU when it is next bound.
+/// Packs pictures onto shelves, and sends the new ones to the GPU when it is next bound.
 class Atlas::Page : public Texture {
 public:
-    explicit Page(Pixels size) : _bitmap(size) {}
+    explicit Page(Pixels size) : _size(size) {}
 
-    Pixels Size() const override { return _bitmap.size; }
+    Pixels Size() const override { return _size; }
 
     /// The top left corner of a free place; nothing when the page is full.
     std::optional<Pixels> Reserve(Pixels size) {
@@ -38,32 +53,20 @@ public:
         return Pixels(std::exchange(shelf->used, shelf->used + size.x), shelf->top);
     }
 
-    /// Repeats the picture's edge once all round, so that filtering never reaches a neighbour.
-    void Paste(const Bitmap& picture, Pixels corner) {
-        for (int y = 0; y < picture.size.y + 2; ++y) {
-            for (int x = 0; x < picture.size.x + 2; ++x) {
-                const Pixels source = glm::clamp(Pixels(x, y) - 1, Pixels(0), picture.size - 1);
-                _bitmap.At(corner.x + x, corner.y + y) = picture.At(source.x, source.y);
-            }
-        }
-        _firstChanged = std::min(_firstChanged, corner.y);
-        _endChanged = std::max(_endChanged, corner.y + picture.size.y + 2);
-    }
+    void Paste(Bitmap picture, Pixels corner) { _unsent.emplace_back(std::move(picture), corner); }
 
     void Bind(int unit) const override {
         const bool isNew = !_handle.Exists();
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, _handle.Id());
         if (isNew) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Size().x, Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         &_bitmap.At(0, 0));
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _size.x, _size.y);
             gl::SetSampling({});
-        } else if (_firstChanged < _endChanged) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _firstChanged, Size().x, _endChanged - _firstChanged, GL_RGBA,
-                            GL_UNSIGNED_BYTE, &_bitmap.At(0, _firstChanged));
         }
-        _firstChanged = Size().y;
-        _endChanged = 0;
+        for (const auto& [picture, corner] : std::exchange(_unsent, {})) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, picture.size.x, picture.size.y, GL_RGBA,
+                            GL_UNSIGNED_BYTE, picture.pixels.data());
+        }
     }
 
 private:
@@ -73,10 +76,9 @@ private:
         int used = 0;
     };
 
-    Bitmap _bitmap;
+    Pixels _size;
     std::vector<Shelf> _shelves;
-    mutable int _firstChanged = 0;
-    mutable int _endChanged = 0;
+    mutable std::vector<std::pair<Bitmap, Pixels>> _unsent;
     mutable gl::Handle _handle{gl::Handle::Texture};
 };
 
@@ -97,7 +99,7 @@ const Patch& Atlas::Add(const Key& key, Bitmap bitmap, Pixels offset) {
         Page& page = *_pages[index];
         const auto corner = page.Reserve(padded);
         if (!corner) continue;
-        page.Paste(bitmap, *corner);
+        page.Paste(Padded(bitmap), *corner);
         const Vec2 topLeft = Vec2(*corner + 1) / Vec2(page.Size());
         const Vec2 bottomRight = Vec2(*corner + 1 + bitmap.size) / Vec2(page.Size());
         return _patches[key] = {
@@ -106,7 +108,8 @@ const Patch& Atlas::Add(const Key& key, Bitmap bitmap, Pixels offset) {
 }
 
 void Atlas::Trim() {
-    if (_pages.size() <= MaxPages) return;
+    const float density = std::max(1.0f, Screen::PixelsPerUnit());
+    if (static_cast<float>(_pages.size()) <= MaxPages * density * density) return;
     _patches.clear();
     _pages.clear();
 }

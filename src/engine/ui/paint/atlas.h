@@ -24,6 +24,7 @@ struct Patch {
 };
 
 /// The glyphs, sprites and shapes of the interface on a few large textures, so that many draw in one call.
+/// The pixels are kept on the GPU only, so an atlas serves one window.
 class Atlas {
 public:
     enum Kind { SpriteKind, GlyphKind, ShapeKind, WhiteKind };

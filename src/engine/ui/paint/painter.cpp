@@ -13,8 +13,8 @@ constexpr int MaxRasterSide = 2046;
 constexpr int CornerSegments = 6;
 /// From this many pixels on, the cheaper shader for plain colour is worth a draw call of its own.
 constexpr float LargeFill = 12000;
-
-using Polygon = std::vector<CanvasVertex>;
+/// From this many on, an opaque fill is worth cutting out of what lies beneath.
+constexpr float LargeOpaqueFill = 1500;
 
 /// The colour of the same brightness on the ramp of disabled controls. White stays white.
 Color ToGrey(Color color) {
@@ -34,24 +34,6 @@ const Patch& WhitePatch(Atlas& atlas) {
     Bitmap white({1, 1});
     white.At(0, 0) = Bitmap::Pixel::From({});
     return atlas.Add(key, std::move(white));
-}
-
-/// The part of the polygon where `depth` is not negative.
-template <class Depth>
-Polygon Keep(std::span<const CanvasVertex> polygon, Depth depth) {
-    Polygon kept;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const CanvasVertex& from = polygon[i];
-        const CanvasVertex& to = polygon[(i + 1) % polygon.size()];
-        const float fromDepth = depth(from.position);
-        const float toDepth = depth(to.position);
-        if (fromDepth >= 0) kept.push_back(from);
-        if (fromDepth * toDepth >= 0) continue;
-        const float t = fromDepth / (fromDepth - toDepth);
-        kept.push_back(
-            {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t), Mix(from.color, to.color, t)});
-    }
-    return kept;
 }
 
 /// Where the slices of a side begin and end, as fractions. Borders that don't fit shrink together.
@@ -152,12 +134,10 @@ Patch Painter::PatchOf(const Sprite& sprite, Pixels size) const {
 }
 
 void Painter::Fill(const Area& area, const Gradient& colors) const {
-    if (CoversScreen(area) && std::min(Shade(colors.top).a, Shade(colors.bottom).a) >= 1) {
-        _mesh->Clear();
-        _mesh->coversScreen = true;
-    }
     const Vec2 pixels = area.Size() / _pixelSize;
-    Quad(area, pixels.x * pixels.y > LargeFill ? Patch() : WhitePatch(*_atlas), colors);
+    const bool isOpaque = !_glow && std::min(colors.top.a, colors.bottom.a) * _alpha >= 1;
+    const bool isPlain = pixels.x * pixels.y > (isOpaque ? LargeOpaqueFill : LargeFill);
+    Quad(area, isPlain ? Patch() : WhitePatch(*_atlas), colors);
 }
 
 void Painter::Quad(const Area& area, const Patch& patch, const Gradient& colors) const {
@@ -172,7 +152,7 @@ void Painter::Quad(const Area& area, const Patch& patch, const Gradient& colors)
 }
 
 void Painter::Sliced(const Area& area, const Patch& patch, Vec2 patchSize, const Insets& borders,
-                     const Gradient& colors, SliceMiddle middle) const {
+                     const Gradient& colors) const {
     if (area.IsEmpty()) return;
     const auto x = SliceStops(area.Size().x, borders.left, borders.right);
     const auto y = SliceStops(area.Size().y, borders.bottom, borders.top);
@@ -182,11 +162,7 @@ void Painter::Sliced(const Area& area, const Patch& patch, Vec2 patchSize, const
         const Gradient rowColors = colors.Part(y[row], y[row + 1]);
         for (int column = 0; column < 3; ++column) {
             const Area cell{area.At({x[column], y[row]}), area.At({x[column + 1], y[row + 1]})};
-            if (row != 1 || column != 1 || middle == SliceMiddle::Stretched) {
-                Quad(cell, patch.Part({{u[column], v[row]}, {u[column + 1], v[row + 1]}}), rowColors);
-            } else if (middle == SliceMiddle::Filled) {
-                Fill(cell, rowColors);
-            }
+            Quad(cell, patch.Part({{u[column], v[row]}, {u[column + 1], v[row + 1]}}), rowColors);
         }
     }
 }
@@ -197,22 +173,17 @@ Color Painter::Shade(Color color) const {
     return ((_isGrey ? ToGrey(color) : color) * alpha).WithAlpha(alpha);
 }
 
-bool Painter::CoversScreen(const Area& area) const {
-    const Area covered = Area{ToWorld(area.min), ToWorld(area.max)}.Grown(_pixelSize);
-    return _isOnGrid && !_edge && covered.Contains({0, 0}) && covered.Contains(Screen::CanvasSize());
-}
-
-void Painter::Emit(std::span<const CanvasVertex> polygon, const Edge* edge, const Texture* texture) const {
+void Painter::Emit(Polygon polygon, const Edge* edge, const Texture* texture) const {
     if (polygon.size() < 3) return;
     const auto solidDepth = [&edge](Vec2 point) { return edge->DepthOf(point) - edge->softness / 2; };
     const auto isUntouched = [&](const CanvasVertex& vertex) { return solidDepth(vertex.position) >= 0; };
     while (edge && std::ranges::all_of(polygon, isUntouched)) edge = edge->outer.get();
     if (!edge) return _mesh->Add(polygon, texture);
 
-    Emit(Keep(polygon, solidDepth), edge->outer.get(), texture);
+    Emit(KeepInside(polygon, solidDepth), edge->outer.get(), texture);
     if (edge->softness <= 0) return;
     const auto strength = [&](Vec2 point) { return 1 + solidDepth(point) / edge->softness; };
-    Polygon fringe = Keep(Keep(polygon, [&](Vec2 point) { return -solidDepth(point); }), strength);
+    auto fringe = KeepInside(KeepInside(polygon, [&](Vec2 point) { return -solidDepth(point); }), strength);
     for (CanvasVertex& vertex : fringe) vertex.color = vertex.color * Clamp01(strength(vertex.position));
     Emit(fringe, edge->outer.get(), texture);
 }

@@ -23,9 +23,6 @@ struct Gradient {
     Color bottom;
 };
 
-/// What the borders of a sliced patch enclose.
-enum class SliceMiddle { Stretched, Filled, Empty };
-
 /// Turns shapes into the triangles of a mesh. It is a small value: each way of changing it gives a new painter.
 /// Masks and fills cut the triangles themselves, so neither of them ends a batch or needs a costlier shader.
 class Painter {
@@ -58,8 +55,8 @@ public:
     void Fill(const Area& area, const Gradient& colors) const;
     void Quad(const Area& area, const Patch& patch, const Gradient& colors) const;
     /// `borders` of a patch that is `patchSize` large keep their size.
-    void Sliced(const Area& area, const Patch& patch, Vec2 patchSize, const Insets& borders, const Gradient& colors,
-                SliceMiddle middle = SliceMiddle::Stretched) const;
+    void Sliced(const Area& area, const Patch& patch, Vec2 patchSize, const Insets& borders,
+                const Gradient& colors) const;
 
 private:
     /// A half plane in world space, and those that were cut before it.
@@ -74,8 +71,7 @@ private:
 
     Vec2 ToWorld(Vec2 point) const { return _origin + _axes * point; }
     Color Shade(Color color) const;
-    bool CoversScreen(const Area& area) const;
-    void Emit(std::span<const CanvasVertex> polygon, const Edge* edge, const Texture* texture) const;
+    void Emit(Polygon polygon, const Edge* edge, const Texture* texture) const;
 
     CanvasMesh* _mesh;
     Atlas* _atlas;

@@ -1,6 +1,7 @@
 #include "engine/ui/paint/round_shape.h"
 
 #include <algorithm>
+#include <array>
 
 namespace brisquel {
 namespace {
@@ -19,6 +20,8 @@ struct Stencil {
     /// How far it reaches beyond the shape.
     int Margin() const { return (softness + 1) / 2 + 1; }
     int Corner() const { return Margin() + std::max({radius, static_cast<int>(std::ceil(ringWidth)), Margin()}); }
+    /// How deep the picture of a straight side is, before it turns uniform.
+    int Rim() const { return std::min(Corner(), 2 * Margin() + static_cast<int>(std::ceil(ringWidth))); }
     int Side() const { return 2 * Corner() + 2; }
 
     float CoverageAt(Vec2 pixel) const {
@@ -43,6 +46,36 @@ struct Stencil {
     }
 };
 
+/// Only the corners and a thin rim need the stencil; the inside is plain colour, or left out.
+void PaintSlices(const Painter& painter, const Area& area, const Stencil& stencil, float scale,
+                 const Gradient& colors) {
+    const Patch& patch = stencil.In(painter.GetAtlas());
+    const Vec2 side(static_cast<float>(stencil.Side()));
+    const Vec2 corner = glm::min(Vec2(static_cast<float>(stencil.Corner())), area.Size() * scale / 2.0f);
+    const Vec2 rim = glm::min(Vec2(static_cast<float>(stencil.Rim())), corner);
+    // Six grid lines each way: the sides, the rims' ends and the corners' ends.
+    const auto gridPoint = [&](Pixels line, Vec2 size) {
+        const auto along = [&](int axis) {
+            const std::array depths{0.0f, rim[axis] / size[axis], corner[axis] / size[axis]};
+            return line[axis] < 3 ? depths[line[axis]] : 1 - depths[5 - line[axis]];
+        };
+        return Vec2(along(0), along(1));
+    };
+    const auto paint = [&](Pixels from, Pixels to, bool isInside) {
+        const Area part{gridPoint(from, area.Size() * scale), gridPoint(to, area.Size() * scale)};
+        const Area cell{area.At(part.min), area.At(part.max)};
+        if (isInside) return painter.Fill(cell, colors.Part(part.min.y, part.max.y));
+        painter.Quad(cell, patch.Part({gridPoint(from, side), gridPoint(to, side)}),
+                     colors.Part(part.min.y, part.max.y));
+    };
+
+    for (const Pixels& from : {Pixels(0, 0), Pixels(3, 0), Pixels(0, 3), Pixels(3, 3)}) paint(from, from + 2, false);
+    for (const Pixels& from : {Pixels(2, 0), Pixels(2, 4), Pixels(0, 2), Pixels(4, 2)}) paint(from, from + 1, false);
+    if (stencil.isHole || stencil.ringWidth > 0) return;
+    paint({1, 2}, {4, 3}, true);
+    for (const Pixels& from : {Pixels(2, 1), Pixels(2, 3)}) paint(from, from + 1, true);
+}
+
 /// Returns the area painted, which is a little larger than the shape's.
 Area PaintStencil(const Painter& painter, const Area& area, const RoundShape& shape, bool isHole,
                   const Gradient& colors) {
@@ -55,9 +88,7 @@ Area PaintStencil(const Painter& painter, const Area& area, const RoundShape& sh
                           std::ceil(ringWidth * scale * RingSteps) / RingSteps,
                           static_cast<int>(shape.softness * scale), isHole};
     const Area painted = area.Grown(static_cast<float>(stencil.Margin()) / scale);
-    painter.Sliced(painted, stencil.In(painter.GetAtlas()), Vec2(static_cast<float>(stencil.Side()) / scale),
-                   Insets::All(static_cast<float>(stencil.Corner()) / scale), colors,
-                   isHole || ringWidth > 0 ? SliceMiddle::Empty : SliceMiddle::Filled);
+    PaintSlices(painter, painted, stencil, scale, colors);
     return painted;
 }
 

@@ -15,7 +15,7 @@ namespace brisquel {
 
 bool DBModel::Init() {
     if (_isInitialize) return true;
-    CopyDataFile();
+    CopyDataFile(Folders::Package() / EasySaveUtility::PackagedKeyFile);
     _isInitialize = SQLiteHelper::IsReadable() && Player.Init() && Player.CacheFromDB();
     return _isInitialize;
 }
@@ -48,14 +48,13 @@ std::string DBModel::GetMasterDownloadUrl(std::string_view env, MasterType type)
     return URL::CloudFrontUrl() + URL::GameMasterPath(env, Service::Version()->GetReleasedMasterEntity().AppVersion);
 }
 
-// The copy of an earlier start may hold the only key to the player's saves, so only a sound file replaces it.
-void DBModel::CopyDataFile() {
-    const auto packaged = Folders::PackageFile(EasySaveUtility::PackagedKeyFile);
-    if (!packaged || TaggedFile(*packaged).GetString(EasySaveUtility::DBKeyTag).value_or("").empty()) return;
-    if (const auto bytes = ReadFile(*packaged)) std::ignore = ReplaceFile(EasySaveUtility::DataPath(), *bytes);
+void DBModel::CopyDataFile(const std::filesystem::path& packaged) {
+    if (TaggedFile(packaged).GetString(EasySaveUtility::DBKeyTag).value_or("").empty()) return;
+    if (const auto bytes = ReadFile(packaged)) std::ignore = ReplaceFile(EasySaveUtility::DataPath(), *bytes);
 }
 
 // If storing fails, this run plays on from memory, and the versions on record make the next one download again.
+// A changed app version always leads here, so nothing else needs to record it.
 void DBModel::StoreGameMaster() {
     const bool isStored = Game.SaveAllCache();
     Service::Player()->SetGameVersion(isStored ? Service::Version()->GetGameMasterVersion() : 0);

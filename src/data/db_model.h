@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "data/game_master_model.h"
 #include "data/player_model.h"
 #include "data/version_master_model.h"
@@ -19,6 +21,9 @@ public:
     void Forget();
     /// `Forget`, then `Init`.
     bool Reset();
+    /// Copies a key file into the data folder, if it is sound: the copy of an earlier start may hold the only key to
+    /// the player's saves.
+    static void CopyDataFile(const std::filesystem::path& packaged);
 
     /// Fetches the version master, then the game master unless the stored one is current. If a download fails, the
     /// task calls `onFailed` once and never ends.
@@ -35,7 +40,6 @@ public:
     GameMasterModel Game;
 
 private:
-    static void CopyDataFile();
     void StoreGameMaster();
 
     bool _isInitialize = false;

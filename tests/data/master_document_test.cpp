@@ -1,0 +1,95 @@
+#include "data/api/master_document.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "data/api/scramble.h"
+#include "data/game_master_model.h"
+#include "data/version_master_model.h"
+
+namespace brisquel {
+namespace {
+
+bool Load(MasterModel& model, std::string_view tables) {
+    return model.CacheFromJson(MasterDocument::Parse(fmt::format(R"({{"gameMaster": {{{}}}}})", tables)).value());
+}
+
+TEST(MasterDocument, ScramblesUtf16CodeUnits) {
+    EXPECT_EQ(Scramble("{é雪😀", 0x5D), "&\u00B4\u96B7\U0002825D");
+    EXPECT_EQ(Scramble("&\u00B4\u96B7\U0002825D", 0x5D), "{é雪😀");
+    EXPECT_EQ(Scramble("cut \xE9\x9B", 0x5D), std::nullopt);
+}
+
+TEST(MasterDocument, ConvertsCellsByTheirColumn) {
+    const struct {
+        const char* cell;
+        std::optional<int> integer;
+        std::optional<float> real;
+        std::optional<std::string> text;
+    } cases[] = {
+        {"7", 7, 7, "7"},
+        {"2.5", 2, 2.5f, "2.5"},
+        {"-3.5", -4, -3.5f, "-3.5"},
+        {R"("12")", 12, 12, "12"},
+        {R"("1.5")", {}, 1.5f, "1.5"},
+        {"true", 1, 1, "True"},
+        {"null", 0, 0, ""},
+        {R"("nan")", {}, {}, "nan"},
+        {"2147483648", {}, 2147483648.0f, "2147483648"},
+        {"18446744073709551615", {}, 0x1p64f, "1.8446744073709552e+19"},
+        {"1e300", {}, {}, "1e+300"},
+        {"[1]", {}, {}, {}},
+    };
+    for (const auto& [cell, integer, real, text] : cases) {
+        SCOPED_TRACE(cell);
+        GameMasterModel model;
+        const auto load = [&, cell = cell](const char* table, const char* column) {
+            return Load(model, fmt::format(R"("{}": [["{}"], [], [{}]])", table, column, cell));
+        };
+        EXPECT_EQ(load("box_coin", "coin") ? std::optional(model.BoxCoin.Value()->Coin) : std::nullopt, integer);
+        EXPECT_EQ(load("parameter", "number") ? std::optional(model.Parameter.Value()->Number) : std::nullopt, real);
+        EXPECT_EQ(load("word", "text") ? std::optional(model.Word.Value()->Text) : std::nullopt, text);
+    }
+}
+
+TEST(MasterDocument, FindsColumnsByNameAndKeepsTablesThatItLacks) {
+    GameMasterModel model;
+    ASSERT_TRUE(Load(
+        model,
+        R"("word": [["extra", "text"], "unread", [{}, "a"]], "gate": [["number"], [], [3]], "bg": [["id"], [], [4]])"));
+    const WordDTO& word = *model.Word.Value();
+    EXPECT_EQ(std::tie(word.Id, word.Keyword, word.Text), std::tuple(1, "0", "a"));
+
+    ASSERT_TRUE(Load(model, R"("gate": "no array", "bg": [["id"], []], "unknown": [])"));
+    EXPECT_EQ(model.Word.Count(), 1);
+    EXPECT_EQ(model.Gate.Count(), 1);
+    EXPECT_EQ(model.Bg.Count(), 0);
+}
+
+TEST(MasterDocument, OneBadRowChangesNoTable) {
+    GameMasterModel model;
+    for (const char* row : {"[1]", R"([1, "x"])", "5"}) {
+        EXPECT_FALSE(Load(
+            model, fmt::format(R"("word": [["id"], [], [1]], "gacha": [["id", "type_count_weight"], [], {}])", row)));
+        EXPECT_EQ(model.Word.Count(), 0);
+    }
+}
+
+TEST(MasterDocument, AVersionMasterNeedsRowsAndReadableVersions) {
+    const auto accepts = [](std::string_view minimumRow, std::string_view releaseRow) {
+        VersionMasterModel model;
+        return Load(
+            model, fmt::format(
+                       R"("version_info": [["min_version_android"], []{}], "released_master": [["app_version"], []{}])",
+                       minimumRow, releaseRow));
+    };
+    EXPECT_TRUE(accepts(R"(,["1.2.0"])", R"(,["1.0"])"));
+    EXPECT_TRUE(accepts(R"(,["null"])", R"(,["'0.0.0'"])"));
+    EXPECT_FALSE(accepts("", R"(,["1.0"])"));
+    EXPECT_FALSE(accepts(R"(,["1.2.0"])", ""));
+    EXPECT_FALSE(accepts(R"(,["1.x.0"])", R"(,["1.0"])"));
+    EXPECT_FALSE(accepts(R"(,["1.2.0"])", R"(,["../1"])"));
+}
+
+}  // namespace
+}  // namespace brisquel

@@ -1,0 +1,83 @@
+#include <fmt/format.h>
+
+#include "data/api/url.h"
+#include "engine/io/http_request.h"
+#include "framework/constants.h"
+#include "services/parameter_service.h"
+#include "services/word_service.h"
+#include "support/game_test.h"
+#include "support/shell.h"
+
+namespace brisquel {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+class Pack : public UnstartedGameTest {
+protected:
+    /// Packs the files, together with a least version master.
+    static ShellResult PackTables(Files files) {
+        files.try_emplace("version_info.csv", "id\n1");
+        files.try_emplace("released_master.csv", "app_version,android_master_version\n1.0.0,1");
+        const ScratchFolder tables;
+        for (const auto& [name, content] : files) {
+            std::filesystem::create_directories((tables.Path() / name).parent_path());
+            EXPECT_TRUE(ReplaceFile(tables.Path() / name, content));
+        }
+        const std::filesystem::path tool = Folders::Package() / "../../bin/brisquel-pack";
+        return RunShell(fmt::format("'{}' master {} {}", tool.native(), tables.Path().native(), Cdn().native()));
+    }
+
+    static std::filesystem::path Cdn() { return Folders::Data() / "cdn"; }
+};
+
+TEST_F(Pack, TablesAndOverlaysReachTheGame) {
+    ASSERT_TRUE(PackTables({{"parameter.csv", "keyword,number\r\n# a comment\n\nspeed, 1.5\nsize,2"},
+                            {"testA/parameter.csv", "keyword,number\nsize,3\nextra,4"},
+                            {"word.csv", R"(keyword,text)"
+                                         "\n"
+                                         R"(hello,"雪, ""snow""\n😀")"}})
+                    .succeeded);
+    URL::SetCloudFrontUrl(FileUrl(Cdn()));
+    const auto numbers = [] {
+        return std::array{Service::Param()->GetParam("speed"), Service::Param()->GetParam("size"),
+                          Service::Param()->GetParam("extra")};
+    };
+
+    RestartIn("testA");
+    EXPECT_THAT(numbers(), testing::ElementsAre(1.5f, 3, 4));
+    RestartIn("stg");
+    EXPECT_THAT(numbers(), testing::ElementsAre(1.5f, 2, 0));
+    EXPECT_EQ(Service::Word()->GetWord("hello"), "雪, \"snow\"\n😀");
+}
+
+TEST_F(Pack, NamesTheFileAndLineOfAMistake) {
+    const std::pair<Files, const char*> cases[] = {
+        {{{"gates.csv", "id\n1"}}, "gates.csv:1: error: unknown table"},
+        {{{"gate.csv", "# gates\nid,colour"}}, "gate.csv:2: error: unknown column 'colour'"},
+        {{{"gate.csv", "id,number\n1,2\n2,many"}}, "gate.csv:3: error: bad cell 'many'"},
+        {{{"gate.csv", "id,number\n1"}}, "gate.csv:2: error: 1 cells for 2 columns"},
+        {{{"gate.csv", "id\n1\n\n1"}}, "gate.csv:4: error: repeated id"},
+        {{{"word.csv", "keyword\na\na"}}, "word.csv:3: error: repeated keyword"},
+        {{{"word.csv", "text\n\"open"}}, "word.csv:2: error: a quote is not closed"},
+        {{{"testO/gate.csv", "id\n1\n1"}}, "testO/gate.csv:3: error: repeated id"},
+        {{{"testZ/gate.csv", "id"}}, "testZ: error: unknown environment"},
+        {{{"version_info.csv", "id"}}, "need rows"},
+    };
+    for (const auto& [files, message] : cases) {
+        const ShellResult result = PackTables(files);
+        EXPECT_FALSE(result.succeeded);
+        EXPECT_THAT(result.output, testing::HasSubstr(message));
+    }
+    EXPECT_FALSE(std::filesystem::exists(Cdn()));
+}
+
+TEST_F(Pack, EveryShippedEnvironmentStarts) {
+    for (const std::string_view env : GlobalMasterEnv::All) {
+        RestartIn(env);
+        EXPECT_EQ(Service::HybridParam()->IsOn("is_user_level_system"), env == "testB") << env;
+    }
+}
+
+}  // namespace
+}  // namespace brisquel

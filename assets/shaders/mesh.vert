@@ -39,7 +39,9 @@ void main() {
     float emissive = aSurface.z;
     float sunShare = max(dot(normal, uTowardsSun), 0.0);
     vSunlit = color.rgb * uSun.rgb * sunShare * (1.0 - emissive) * (1.0 - fog);
-    color.rgb *= mix(mix(uBounce.rgb, uAmbient.rgb, normal.y * 0.5 + 0.5), vec3(1.0), emissive);
+    // A warm glow from the viewer's side keeps faces from turning grey in the blue ambient.
+    vec3 fill = uSun.rgb * 0.45 * max(dot(normal, towardsEye), 0.0) * (1.0 - abs(normal.y)) * (1.0 - 0.6 * sunShare);
+    color.rgb *= mix(mix(uBounce.rgb, uAmbient.rgb, normal.y * 0.5 + 0.5) + fill, vec3(1.0), emissive);
     // Looked up a little above the surface, so that it does not shade itself.
     vShadowPoint = (uShadowMatrix * vec4(position + (normal * 2.5 + uTowardsSun) * uShadowTexel, 1.0)).xyz;
 #endif

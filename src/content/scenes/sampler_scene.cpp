@@ -2,6 +2,7 @@
 
 #include "content/figure/balls.h"
 #include "content/figure/looks.h"
+#include "content/kit/ui_controls.h"
 #include "content/world/backdrops.h"
 #include "content/world/snow_groove.h"
 #include "engine/anim/animator.h"
@@ -94,6 +95,27 @@ void PlantPines(Object& root, int triangles) {
     }
 }
 
+void AddControls(Object& panel) {
+    const auto cell = [](float x, float y, Vec2 size) { return RectDef::Docked(Anchor::TopLeft, {x, -y}, size); };
+    Ui::PushButton(panel, "PlayBtn", cell(24, 64, {200, Ui::TouchSize}), {.text = "PLAY"});
+    Ui::VideoButton(panel, "VideoBtn", cell(240, 64, {180, Ui::TouchSize}), "×3");
+    Ui::Switch(panel, "Switch", cell(436, 64, {132, Ui::TouchSize}));
+    Ui::Field(panel, "Name", cell(24, 166, {280, Ui::TouchSize}), "なまえ");
+    Ui::Bar(panel, "Progress", cell(24, 272, {280, 36})).SetFillAmount(0.6f);
+
+    ScrollView& list = Ui::ScrollList(panel, "List", cell(328, 166, {240, 150}), {.spacing = {0, 8}});
+    for (const Color color : Palette::Lanes) Ui::Plate(list.Content().GetObject(), "Row", RectDef::Centered({240, 52}), color, 14);
+}
+
+void AddInterface(Object& root) {
+    Object& canvas = Ui::NewCanvas(root, "Canvas");
+    Ui::Stick(canvas);
+    Ui::Counter(canvas, "Coins", "Icon/Coin", RectDef::Docked(Anchor::TopRight, Vec2(-Ui::Margin), {220, 60})).SetText("1,234,567");
+    const Ui::Dialog dialog = Ui::TitledPanel(canvas, "Panel", "Sampler", RectDef::Docked(Anchor::Bottom, {0, Ui::Margin}, {592, 344}));
+    Ui::CloseButton(dialog.panel);
+    AddControls(dialog.panel);
+}
+
 }  // namespace
 
 void BuildSamplerScene(Object& root, int triangles) {
@@ -101,6 +123,7 @@ void BuildSamplerScene(Object& root, int triangles) {
     AddRoller(root);
     AddOnlookers(root);
     PlantPines(root, triangles);
+    AddInterface(root);
 }
 
 }  // namespace brisquel

@@ -55,6 +55,11 @@ Window::Video::Video(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display is available");
+    // Left to choose, SDL falls back on a driver that shows nothing.
+    const bool isInvisible = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    if (!isInvisible || SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display is available");
 }
 
 Window::Video::~Video() {

@@ -7,7 +7,7 @@
 
 namespace brisquel {
 
-/// Fills what the opaque meshes have left free with sea and sky.
+/// Fills what the ground has left free with sea and sky.
 class BackdropPass {
 public:
     BackdropPass();

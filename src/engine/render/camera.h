@@ -35,7 +35,7 @@ public:
     float nearPlane = 0.5f;
     float farPlane = 400;
     /// How far ahead there are shadows. The shorter, the crisper they are.
-    float shadowRange = 64;
+    float shadowRange = 56;
     std::uint32_t layerMask = ~0u;
     /// Left out, the camera shows the scene's sky, light and fog. Given, it shows this colour, which may be
     /// transparent, and lights its objects by plain daylight.

@@ -16,11 +16,21 @@ auto BatchKey(const Item& item) {
                       material.blend, material.isTwoSided, item.isMirrored);
 }
 
-/// Gives every item of a batch the distance of its nearest. The items must be sorted by batch and distance.
-void ShareDistances(std::vector<Item>& items) {
+void SortIntoBatches(std::vector<Item>& items) {
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::pair(BatchKey(a), a.distance) < std::pair(BatchKey(b), b.distance);
+    });
+    // With the distance of its nearest item, a batch stays together in the second sort.
     for (std::size_t i = 1; i < items.size(); ++i) {
         if (items[i].BatchesWith(items[i - 1])) items[i].distance = items[i - 1].distance;
     }
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+}
+
+bool IsBroad(const Item& item, const Bounds& bounds) {
+    constexpr std::size_t MostTriangles = 3000;
+    constexpr float LeastApparentSize = 0.25f;
+    return item.indexCount <= 3 * MostTriangles && glm::length(bounds.Size()) > item.distance * LeastApparentSize;
 }
 
 }  // namespace
@@ -34,13 +44,14 @@ void DrawList::Add(const MeshRenderer& renderer) {
     if (bounds.Size() == Vec3() || !_viewpoint.Sees(bounds)) return;
     const Material& material = renderer.GetMaterial();
     const Mat4& matrix = renderer.GetObject().WorldMatrix();
-    auto& items = material.blend == Blend::Opaque ? _opaque : _blended;
-    items.push_back({.mesh = renderer.GetMesh().get(),
+    const Item item{.mesh = renderer.GetMesh().get(),
                      .indexCount = renderer.GetMesh()->Data().indices.size(),
                      .material = &material,
                      .matrix = matrix,
                      .isMirrored = glm::determinant(glm::mat3(matrix)) < 0,
-                     .distance = glm::distance(bounds.Center(), _viewpoint.Position())});
+                     .distance = glm::distance(bounds.Center(), _viewpoint.Position())};
+    if (material.blend != Blend::Opaque) return _blended.push_back(item);
+    (IsBroad(item, bounds) ? _broad : _detailed).push_back(item);
 }
 
 void DrawList::Add(const ParticleSystem& system) {
@@ -65,12 +76,8 @@ void DrawList::AddGenerated(std::size_t first, const Material& material, float d
 }
 
 void DrawList::Sort() {
-    std::sort(_opaque.begin(), _opaque.end(), [](const Item& a, const Item& b) {
-        return std::pair(BatchKey(a), a.distance) < std::pair(BatchKey(b), b.distance);
-    });
-    ShareDistances(_opaque);
-    std::stable_sort(_opaque.begin(), _opaque.end(),
-                     [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    SortIntoBatches(_broad);
+    SortIntoBatches(_detailed);
     std::stable_sort(_blended.begin(), _blended.end(),
                      [](const Item& a, const Item& b) { return a.distance > b.distance; });
 }

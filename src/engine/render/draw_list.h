@@ -40,8 +40,11 @@ public:
     void Sort();
 
     const Viewpoint& GetViewpoint() const { return _viewpoint; }
-    /// Those that batch stand together, and nearer batches come first.
-    const std::vector<Item>& Opaque() const { return _opaque; }
+    // The opaque items. Those that batch stand together, and nearer batches come first.
+    /// What covers much of the picture with few triangles, as the ground does.
+    const std::vector<Item>& Broad() const { return _broad; }
+    const std::vector<Item>& Detailed() const { return _detailed; }
+
     /// From far to near.
     const std::vector<Item>& Blended() const { return _blended; }
     /// The particles and ribbons, in world space.
@@ -52,7 +55,8 @@ private:
     void AddGenerated(std::size_t first, const Material& material, float distance);
 
     Viewpoint _viewpoint;
-    std::vector<Item> _opaque;
+    std::vector<Item> _broad;
+    std::vector<Item> _detailed;
     std::vector<Item> _blended;
     MeshData _generated;
     std::deque<Material> _particleMaterials;

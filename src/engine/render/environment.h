@@ -10,7 +10,7 @@ namespace brisquel {
 struct Lighting {
     /// Towards the sun.
     Vec3 direction{-0.5f, 0.8f, -0.35f};
-    Color sun{0.31f, 0.19f, 0.04f};
+    Color sun{0.30f, 0.20f, 0.04f};
     /// From above: the colour of a shadow on snow.
     Color ambient{0.73f, 0.83f, 0.97f};
     /// From below.

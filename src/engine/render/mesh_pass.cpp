@@ -33,10 +33,6 @@ void SetSides(const DrawList::Item& item) {
 
 }  // namespace
 
-void MeshPass::DrawOpaque(const DrawList& list, const Setup& setup) {
-    DrawShaded(list.Opaque(), setup);
-}
-
 void MeshPass::DrawBlended(const DrawList& list, const Setup& setup) {
     if (!list.Generated().indices.empty()) list.Generated().UploadTo(_generated);
     glDepthMask(GL_FALSE);
@@ -52,7 +48,7 @@ void MeshPass::DrawBlended(const DrawList& list, const Setup& setup) {
 void MeshPass::DrawDepth(const DrawList& list) {
     _depthProgram.Use();
     _depthProgram.Set("uViewProjection", list.GetViewpoint().Matrix());
-    DrawBatches(list.Opaque(), [](const Material&) {});
+    for (const Items items : {Items(list.Broad()), Items(list.Detailed())}) DrawBatches(items, [](const Material&) {});
 }
 
 void MeshPass::DrawShaded(Items items, const Setup& setup) {

@@ -11,18 +11,16 @@ namespace brisquel {
 /// Draws the items of a draw list into the bound target, a batch a call.
 class MeshPass {
 public:
+    using Items = std::span<const DrawList::Item>;
     /// Sets the uniforms that hold for a whole picture.
     using Setup = std::function<void(gl::Program&)>;
 
-    void DrawOpaque(const DrawList& list, const Setup& setup);
+    void DrawShaded(Items items, const Setup& setup);
     void DrawBlended(const DrawList& list, const Setup& setup);
     /// Only the depth of the opaque items.
     void DrawDepth(const DrawList& list);
 
 private:
-    using Items = std::span<const DrawList::Item>;
-
-    void DrawShaded(Items items, const Setup& setup);
     void DrawBatches(Items items, const std::function<void(const Material&)>& prepare);
     void UploadInstances(Items items);
     void PointAtInstance(std::size_t index);

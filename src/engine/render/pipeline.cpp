@@ -7,7 +7,7 @@ namespace {
 
 /// A texture may need the pipeline itself to be painted, so all are made ready before the first pass.
 void UploadTextures(const DrawList& list) {
-    for (const auto* items : {&list.Opaque(), &list.Blended()}) {
+    for (const auto* items : {&list.Broad(), &list.Detailed(), &list.Blended()}) {
         for (const DrawList::Item& item : *items) {
             if (item.material->texture) item.material->texture->Bind();
         }
@@ -48,14 +48,18 @@ void Pipeline::DrawDraft(Picture& picture, Pixels size, Draft& draft) {
     glDepthFunc(GL_LEQUAL);
     _shadows.Draw(picture.casters, _meshes);
 
-    if (!draft || draft->Size() != size) draft.emplace(size);
+    if (!draft || draft->Size() != size) draft.emplace(size, true);
     draft->BindAsTarget();
     Clear(picture.background.value_or(picture.sky.horizon));
     const Viewpoint& viewpoint = picture.visible.GetViewpoint();
     const MeshPass::Setup setup = [&](gl::Program& program) { ApplyLight(program, picture); };
-    _meshes.DrawOpaque(picture.visible, setup);
+    _meshes.DrawShaded(picture.visible.Broad(), setup);
     if (picture.sea) _backdrop.DrawSea(*picture.sea, picture.sky, viewpoint);
     if (!picture.background) _backdrop.DrawSky(picture.sky, viewpoint, picture.sea != nullptr);
+    // Most pixels are now on their way: a software driver fills them on its other threads while this one works
+    // through the many small triangles.
+    glFlush();
+    _meshes.DrawShaded(picture.visible.Detailed(), setup);
     _meshes.DrawBlended(picture.visible, setup);
     glDisable(GL_DEPTH_TEST);
 }

@@ -21,7 +21,7 @@ struct Picture {
     std::optional<Color> background;
 };
 
-/// Takes a picture through its passes: shadows, opaque meshes, sea, sky, blended things, and the smoothing of edges.
+/// Takes a picture through its passes: shadows, ground, sea, sky, other meshes, blended things, smoothing of edges.
 /// It leaves depth test, culling and blending off.
 class Pipeline {
 public:
@@ -30,6 +30,8 @@ public:
 
     void DrawToScreen(Picture& picture, PixelRect area);
     void DrawToTexture(Picture& picture, const RenderTexture& target);
+    /// Frees the memory that drawing to textures has taken.
+    void ReleaseTextureDraft() { _textureDraft.reset(); }
 
 private:
     /// A texture to draw into before the smoothing, kept for as long as its size is asked for.

@@ -17,9 +17,11 @@ void RenderTexture::BindAsTarget() const {
     if (!isNew) return;
 
     if (!_color.Exists()) Allocate();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.Id(), 0);
+    if (!_hasDepth) return;
+
     glBindRenderbuffer(GL_RENDERBUFFER, _depth.Id());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, _size.x, _size.y);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _color.Id(), 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth.Id());
 }
 

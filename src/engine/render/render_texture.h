@@ -4,10 +4,11 @@
 
 namespace brisquel {
 
-/// A texture with a depth buffer that can be drawn into, by a `Camera` for one. It is transparent until then.
+/// A texture that can be drawn into, by a `Camera` for one. It is transparent until then.
 class RenderTexture : public Texture {
 public:
-    explicit RenderTexture(Pixels size) : _size(glm::max(size, 1)) {}
+    /// A camera brings its own depth buffer, and needs none here.
+    explicit RenderTexture(Pixels size, bool hasDepth = false) : _size(glm::max(size, 1)), _hasDepth(hasDepth) {}
 
     Pixels Size() const override { return _size; }
     void Bind(int unit = 0) const override;
@@ -20,6 +21,7 @@ private:
     void Allocate() const;
 
     Pixels _size;
+    bool _hasDepth;
     mutable gl::Handle _color{gl::Handle::Texture};
     mutable gl::Handle _depth{gl::Handle::Renderbuffer};
     mutable gl::Handle _framebuffer{gl::Handle::Framebuffer};

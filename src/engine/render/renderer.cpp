@@ -43,6 +43,16 @@ Picture PictureOf(const Camera& camera) {
     return picture;
 }
 
+void DrawTargets() {
+    std::vector<Camera*> cameras = Camera::AllLive();
+    std::erase_if(cameras, [](const Camera* camera) { return !camera->target; });
+    if (cameras.empty()) Pipeline::Shared().ReleaseTextureDraft();
+    for (const Camera* camera : cameras) {
+        Picture picture = PictureOf(*camera);
+        Pipeline::Shared().DrawToTexture(picture, *camera->target);
+    }
+}
+
 void ClearScreen() {
     const PixelRect area = Screen::PlayArea();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -56,11 +66,7 @@ void ClearScreen() {
 
 void DrawWorld(bool isCovered) {
     gl::Stats() = {};
-    for (const Camera* camera : std::vector(Camera::AllLive())) {
-        if (!camera->target) continue;
-        Picture picture = PictureOf(*camera);
-        Pipeline::Shared().DrawToTexture(picture, *camera->target);
-    }
+    DrawTargets();
 
     const Camera* main = isCovered ? nullptr : Camera::Main();
     if (!main || Screen::PlayArea().size != Screen::Size()) ClearScreen();

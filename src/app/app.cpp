@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <stdexcept>
+
 #include "data/api/url.h"
 #include "engine/io/folders.h"
 #include "engine/render/renderer.h"
@@ -9,6 +11,9 @@ namespace brisquel {
 
 App::App(const AppSettings& settings) : _settings(settings) {
     if (!settings.dataDir.empty()) Folders::SetData(settings.dataDir);
+    if (!std::filesystem::is_directory(Folders::Data())) {
+        throw std::runtime_error("the data folder " + Folders::Data().string() + " can't be made");
+    }
     URL::SetCloudFrontUrl(settings.cdnUrl);
     Screen::SetSize(settings.size.value_or(Pixels(Screen::ReferenceWidth, Screen::ReferenceHeight)));
     if (settings.isInteractive) {

@@ -104,14 +104,17 @@ void AddControls(Object& panel) {
     Ui::Bar(panel, "Progress", cell(24, 272, {280, 36})).SetFillAmount(0.6f);
 
     ScrollView& list = Ui::ScrollList(panel, "List", cell(328, 166, {240, 150}), {.spacing = {0, 8}});
-    for (const Color color : Palette::Lanes) Ui::Plate(list.Content().GetObject(), "Row", RectDef::Centered({240, 52}), color, 14);
+    for (const Color color : Palette::Lanes)
+        Ui::Plate(list.Content().GetObject(), "Row", RectDef::Centered({240, 52}), color, 14);
 }
 
 void AddInterface(Object& root) {
     Object& canvas = Ui::NewCanvas(root, "Canvas");
     Ui::Stick(canvas);
-    Ui::Counter(canvas, "Coins", "Icon/Coin", RectDef::Docked(Anchor::TopRight, Vec2(-Ui::Margin), {220, 60})).SetText("1,234,567");
-    const Ui::Dialog dialog = Ui::TitledPanel(canvas, "Panel", "Sampler", RectDef::Docked(Anchor::Bottom, {0, Ui::Margin}, {592, 344}));
+    Ui::Counter(canvas, "Coins", "Icon/Coin", RectDef::Docked(Anchor::TopRight, Vec2(-Ui::Margin), {220, 60}))
+        .SetText("1,234,567");
+    const Ui::Dialog dialog =
+        Ui::TitledPanel(canvas, "Panel", "Sampler", RectDef::Docked(Anchor::Bottom, {0, Ui::Margin}, {592, 344}));
     Ui::CloseButton(dialog.panel);
     AddControls(dialog.panel);
 }

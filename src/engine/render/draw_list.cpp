@@ -45,11 +45,11 @@ void DrawList::Add(const MeshRenderer& renderer) {
     const Material& material = renderer.GetMaterial();
     const Mat4& matrix = renderer.GetObject().WorldMatrix();
     const Item item{.mesh = renderer.GetMesh().get(),
-                     .indexCount = renderer.GetMesh()->Data().indices.size(),
-                     .material = &material,
-                     .matrix = matrix,
-                     .isMirrored = glm::determinant(glm::mat3(matrix)) < 0,
-                     .distance = glm::distance(bounds.Center(), _viewpoint.Position())};
+                    .indexCount = renderer.GetMesh()->Data().indices.size(),
+                    .material = &material,
+                    .matrix = matrix,
+                    .isMirrored = glm::determinant(glm::mat3(matrix)) < 0,
+                    .distance = glm::distance(bounds.Center(), _viewpoint.Position())};
     if (material.blend != Blend::Opaque) return _blended.push_back(item);
     (IsBroad(item, bounds) ? _broad : _detailed).push_back(item);
 }

@@ -123,7 +123,8 @@ TEST_F(RendererTest, TexturesFromCamerasAndThumbnailsAreUprightOnAClearGround) {
     preview.target = std::make_shared<RenderTexture>(Pixels(64));
     camera.background = Color{0, 0, 1};
 
-    Material& poster = AddSquare(root, {}, {.isLit = false, .blend = Blend::Transparent}, 6).Get<MeshRenderer>()->GetMaterial();
+    Material& poster =
+        AddSquare(root, {}, {.isLit = false, .blend = Blend::Transparent}, 6).Get<MeshRenderer>()->GetMaterial();
     for (const TexturePtr& texture : {TexturePtr(preview.target), MakeThumbnail(model, {.viewAngles = {}})}) {
         poster.texture = texture;
         EXPECT_THAT(ColorAt({0, 1.8f, 0}), Is(Red));

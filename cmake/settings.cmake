@@ -9,6 +9,8 @@ set(BRISQUEL_SCRAMBLE "93" CACHE STRING "The byte that scrambles master document
 set(BRISQUEL_CDN_URL "" CACHE STRING "The content-delivery server; empty for the archives in the package")
 set(BRISQUEL_POLICY_SITE "https://brisquel.example" CACHE STRING "The site that holds the terms and privacy pages")
 set(BRISQUEL_ATTRIBUTION_KEY "DEVELOPMENT000000000000000000000" CACHE STRING "The attribution SDK's API key")
+string(REPEAT "0" 74 development_key_tail)
+set(BRISQUEL_AD_SDK_KEY "development-${development_key_tail}" CACHE STRING "The app's key with the ad-mediation service")
 set(BRISQUEL_BANNER_AD_ID "00000000000000b1" CACHE STRING "The ad unit of the bottom banner")
 set(BRISQUEL_RECTANGLE_AD_ID "00000000000000b2" CACHE STRING "The ad unit of the rectangle banner")
 set(BRISQUEL_VIDEO_AD_ID "00000000000000a1" CACHE STRING "The ad unit of the rewarded video")

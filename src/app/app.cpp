@@ -2,14 +2,18 @@
 
 #include <stdexcept>
 
+#include "content/content.h"
 #include "data/api/url.h"
 #include "engine/io/folders.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "framework/constants.h"
+#include "sdk/notification_sdk.h"
 
 namespace brisquel {
 
-App::App(const AppSettings& settings) : _settings(settings) {
+App::App(const AppSettings& settings) : _settings(settings), _sdks(settings.isInteractive) {
     if (!settings.dataDir.empty()) Folders::SetData(settings.dataDir);
     if (!std::filesystem::is_directory(Folders::Data())) {
         throw std::runtime_error("the data folder " + Folders::Data().string() + " can't be made");
@@ -20,6 +24,8 @@ App::App(const AppSettings& settings) : _settings(settings) {
         GetWindow();
         _audio.emplace();
     }
+    RegisterContent();
+    Scenes::Load(GlobalSceneName::Loading);
 }
 
 void App::Step(float seconds) {
@@ -38,6 +44,10 @@ Bitmap App::Screenshot() {
 void App::SetPaused(bool isPaused) {
     if (_audio) _audio->SetSuspended(isPaused);
     _engine.SetPaused(isPaused);
+}
+
+void App::StepInBackground() {
+    _sdks.notifications->Poll();
 }
 
 Window& App::GetWindow() {

@@ -30,6 +30,10 @@ public:
     /// Goes to the background, or returns.
     void SetPaused(bool isPaused);
     bool IsPaused() const { return _engine.IsPaused(); }
+    /// The little that goes on while the game is paused; call it now and then.
+    void StepInBackground();
+
+    DesktopAds& HouseAds() const { return _sdks.HouseAds(); }
 
     /// A game that is not interactive opens its window only when this is first called.
     Window& GetWindow();

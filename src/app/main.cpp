@@ -16,6 +16,7 @@ int Play(const AppSettings& settings) {
         window.PollEvents();
         app.SetPaused(window.IsInBackground());
         if (app.IsPaused()) {
+            app.StepInBackground();
             window.WaitForEvent();
             continue;
         }

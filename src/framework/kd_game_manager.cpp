@@ -7,6 +7,7 @@
 #include "framework/kd_util.h"
 #include "platform/analytics_service.h"
 #include "platform/firebase_service.h"
+#include "platform/push_service.h"
 #include "services/chara_service.h"
 #include "services/hybrid_player_service.h"
 #include "services/item_service.h"
@@ -16,6 +17,7 @@
 namespace brisquel {
 
 Task KDGameManager::InitSetting(std::function<void()> onDatabaseFailed) {
+    FramePacer::SetTargetRate(GlobalParameter::Fps);
     FramePacer::SetTargetRate(GlobalParameter::Fps);
     if (!GD::M().Init()) {
         KDUtil::SafeCall(onDatabaseFailed);
@@ -59,8 +61,10 @@ void KDGameManager::CasheData() {
 
 void KDGameManager::OnPause(bool isPaused) {
     if (!_isInitialized) return;
+    Service::Push()->DeleteLocalPush();
     if (!GD::M().IsCompleteReady() || !isPaused) return;
 
+    Service::Push()->SetLocalPush();
     const SaveBatch batch;
     Service::HybridPlayer()->SetApplicationPauseAt();
     GD::M().Player.PlayerInfo.SaveAll();

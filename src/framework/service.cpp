@@ -20,6 +20,10 @@ VersionService* Version() { return Find(&ServiceSet::version); }
 PlayerService* Player() { return Find(&ServiceSet::player); }
 AnalyticsService* Analytics() { return Find(&ServiceSet::analytics); }
 ReviewService* Review() { return Find(&ServiceSet::review); }
+AdService* Ad() { return Find(&ServiceSet::ad); }
+PushService* Push() { return Find(&ServiceSet::push); }
+GDPRService* GDPR() { return Find(&ServiceSet::gdpr); }
+TenjinService* Tenjin() { return Find(&ServiceSet::tenjin); }
 SkinService* Skin() { return Find(&ServiceSet::skin); }
 StageService* Stage() { return Find(&ServiceSet::stage); }
 ABTestService* ABTest() { return Find(&ServiceSet::abTest); }

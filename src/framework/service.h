@@ -3,10 +3,12 @@
 namespace brisquel {
 
 class ABTestService;
+class AdService;
 class AnalyticsService;
 class CharaService;
 class ExpService;
 class FirebaseService;
+class GDPRService;
 class GachaService;
 class GardenService;
 class HomeService;
@@ -20,12 +22,14 @@ class NonConsumablePurchaseService;
 class ParameterService;
 class PlayerService;
 class PurchaseService;
+class PushService;
 class RankingService;
 class ReviewService;
 class ShieldService;
 class ShopCoinService;
 class SkinService;
 class StageService;
+class TenjinService;
 class VersionService;
 class WordService;
 
@@ -38,6 +42,10 @@ VersionService* Version();
 PlayerService* Player();
 AnalyticsService* Analytics();
 ReviewService* Review();
+TenjinService* Tenjin();
+GDPRService* GDPR();
+PushService* Push();
+AdService* Ad();
 SkinService* Skin();
 StageService* Stage();
 ABTestService* ABTest();

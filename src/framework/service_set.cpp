@@ -1,9 +1,13 @@
 #include "framework/service_set.h"
 
 #include "platform/ab_test_service.h"
+#include "platform/ad_service.h"
 #include "platform/analytics_service.h"
 #include "platform/firebase_service.h"
+#include "platform/gdpr_service.h"
+#include "platform/push_service.h"
 #include "platform/review_service.h"
+#include "platform/tenjin_service.h"
 #include "platform/version_service.h"
 #include "services/chara_service.h"
 #include "services/exp_service.h"
@@ -43,9 +47,12 @@ ServiceSet::~ServiceSet() = default;
 void ServiceSet::CreateEarly() {
     Renew(version);
     Renew(analytics);
+    Renew(gdpr);
     Renew(player).Init();
     Renew(hybridPlayer).Init();
     Renew(firebase);
+    Renew(ad);
+    Renew(tenjin);
 }
 
 void ServiceSet::CreateRest() {
@@ -54,6 +61,7 @@ void ServiceSet::CreateRest() {
     Renew(word);
     Renew(analytics);
     Renew(review);
+    Renew(push);
     Renew(skin);
     Renew(stage);
     Renew(abTest);

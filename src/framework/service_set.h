@@ -22,6 +22,10 @@ struct ServiceSet {
     std::unique_ptr<PlayerService> player;
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<ReviewService> review;
+    std::unique_ptr<AdService> ad;
+    std::unique_ptr<PushService> push;
+    std::unique_ptr<GDPRService> gdpr;
+    std::unique_ptr<TenjinService> tenjin;
     std::unique_ptr<SkinService> skin;
     std::unique_ptr<StageService> stage;
     std::unique_ptr<ABTestService> abTest;

@@ -1,7 +1,12 @@
 #include "sdk/sdks.h"
 
+#include "sdk/ads_sdk.h"
 #include "sdk/analytics_sdk.h"
 #include "sdk/app_platform_sdk.h"
+#include "sdk/attribution_sdk.h"
+#include "sdk/device_sdk.h"
+#include "sdk/haptics_sdk.h"
+#include "sdk/notification_sdk.h"
 #include "sdk/store_sdk.h"
 
 namespace brisquel {

@@ -6,6 +6,11 @@ namespace brisquel {
 
 class AnalyticsSdk;
 class AppPlatformSdk;
+class AdsSdk;
+class AttributionSdk;
+class NotificationSdk;
+class HapticsSdk;
+class DeviceSdk;
 class StoreSdk;
 
 /// The back-ends of the outside SDKs. The program makes one of these before the game starts, fills every member and
@@ -19,6 +24,11 @@ struct Sdks {
 
     std::unique_ptr<AnalyticsSdk> analytics;
     std::unique_ptr<AppPlatformSdk> appPlatform;
+    std::unique_ptr<AdsSdk> ads;
+    std::unique_ptr<AttributionSdk> attribution;
+    std::unique_ptr<NotificationSdk> notifications;
+    std::unique_ptr<HapticsSdk> haptics;
+    std::unique_ptr<DeviceSdk> device;
     std::unique_ptr<StoreSdk> store;
 };
 

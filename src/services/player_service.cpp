@@ -2,6 +2,7 @@
 
 #include "data/db_model.h"
 #include "framework/constants.h"
+#include "framework/kd_audio_manager.h"
 #include "framework/kd_time_util.h"
 #include "framework/service.h"
 #include "platform/analytics_service.h"
@@ -63,10 +64,12 @@ void PlayerService::AddToPlayerItemParamCount(int count) {
 
 void PlayerService::SetSeVolume(float volume) {
     Table().SetAndSave(&DTO::SeVolume, volume);
+    if (KDAudioManager* audio = KDAudioManager::I()) audio->SetSEVolume(volume);
 }
 
 void PlayerService::SetBgmVolume(float volume) {
     Table().SetAndSave(&DTO::BgmVolume, volume);
+    if (KDAudioManager* audio = KDAudioManager::I()) audio->SetBgmVolume(volume);
 }
 
 void PlayerService::SaveGameStartTime() {

@@ -38,6 +38,8 @@ void AddTimeCommands(CommandTable& table, Driver& driver);
 void AddInputCommands(CommandTable& table, Driver& driver);
 /// `state`, `shot` and `bench`.
 void AddReportCommands(CommandTable& table, Driver& driver);
+/// `videos`.
+void AddVideoCommand(CommandTable& table, Driver& driver);
 void AddMonkeyCommand(CommandTable& table, Driver& driver);
 
 }  // namespace brisquel::drive

@@ -39,7 +39,8 @@ Driver::~Driver() {
 
 void Driver::Step() {
     ++_frames;
-    if (_app->IsPaused() || Engine::IsQuitRequested()) return;
+    if (_app->IsPaused()) return _app->StepInBackground();
+    if (Engine::IsQuitRequested()) return;
     _beforeFrame.Emit();
     _app->Step(_frameSeconds);
     FinishDownloads();

@@ -1,6 +1,8 @@
 #include "content/kit/ui_controls.h"
 
 #include "engine/ui/ui_tweens.h"
+#include "framework/hybrid_const.h"
+#include "framework/kd_audio_manager.h"
 
 namespace brisquel::Ui {
 namespace {
@@ -11,7 +13,9 @@ constexpr float SinkDepth = 6;
 constexpr float PressedScale = 0.94f;
 
 void ClickAudibly(Button& button) {
-    button.Clicked().Subscribe(button, [] {});
+    button.Clicked().Subscribe(button, [] {
+        if (KDAudioManager* audio = KDAudioManager::I()) audio->PlaySE(HybridSeName::Tap);
+    });
 }
 
 void AddCaption(Object& face, const ButtonDef& def) {

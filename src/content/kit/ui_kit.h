@@ -23,6 +23,8 @@ inline constexpr float Pill = 1000;
 inline constexpr float TouchSize = 88;
 /// The strip along the bottom that the banner ad covers.
 inline constexpr float BannerHeight = 100;
+/// The ad that takes the banner's place, at the bottom centre, while a race's clear panel is up.
+inline const Vec2 RectangleAdSize{300, 250};
 
 /// The sort orders of the canvases, from the bottom up.
 namespace Order {

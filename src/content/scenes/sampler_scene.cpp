@@ -4,6 +4,7 @@
 #include "content/figure/looks.h"
 #include "content/kit/ui_controls.h"
 #include "content/world/backdrops.h"
+#include "content/world/props.h"
 #include "content/world/snow_groove.h"
 #include "engine/anim/animator.h"
 #include "engine/core/time.h"
@@ -22,18 +23,6 @@ MeshPtr SlabMesh() {
         .Add(Shape::Box({SlabWidth, 0.9f, SlabWidth}, 0.45f, 2), Palette::Snow, {.at = {0, -0.45f, 0}})
         .Add(Shape::Box({SlabWidth - 0.5f, 2.4f, SlabWidth - 0.5f}, 0.6f, 2), Palette::Ice, {.at = {0, -1.5f, 0}})
         .Build();
-}
-
-MeshPtr PineMesh() {
-    Model pine;
-    pine.Add(Shape::Cylinder(0.16f, 0.6f, 0, 6), Palette::DarkWood, {.at = {0, 0.3f, 0}});
-    for (const float tier : {0.0f, 1.0f, 2.0f}) {
-        const float radius = 0.8f - 0.2f * tier;
-        const float base = 0.4f + 0.55f * tier;
-        pine.Add(Shape::Cone(radius, 0.9f, 0, 12), Palette::Pine, {.at = {0, base, 0}});
-        pine.Add(Shape::Torus(radius * 0.92f, 0.07f, 12, 4), Palette::Snow, {.at = {0, base + 0.05f, 0}});
-    }
-    return pine.Build();
 }
 
 void AddSurroundings(Object& root) {
@@ -86,7 +75,7 @@ void PlantPines(Object& root, int triangles) {
     for (const MeshRenderer* renderer : root.GetAllInChildren<MeshRenderer>()) {
         triangles -= renderer->GetMesh()->Data().TriangleCount();
     }
-    const MeshPtr pine = PineMesh();
+    const MeshPtr pine = Props::PineTree().Build();
     RandomStream random(1);
     for (; triangles > 0; triangles -= pine->Data().TriangleCount()) {
         const auto slab = static_cast<float>(random.Range(0, SlabCount));

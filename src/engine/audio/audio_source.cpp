@@ -23,11 +23,14 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip* clip) {
-    if (clip && AudioDevice::_open) AudioDevice::_open->Play(*this, *clip, false);
+    const std::pair shot(clip, Time::Frame());
+    if (!clip || std::exchange(_lastShot, shot) == shot) return;
+    if (AudioDevice::_open) AudioDevice::_open->Play(*this, *clip, false);
 }
 
 void AudioSource::Stop() {
     _state = State::Stopped;
+    _lastShot = {};
     if (AudioDevice::_open) AudioDevice::_open->Stop(*this);
 }
 

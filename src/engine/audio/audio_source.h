@@ -19,7 +19,7 @@ public:
 
     /// Goes on where it was paused, or else starts the clip from its beginning.
     void Play();
-    /// Null plays nothing.
+    /// Null plays nothing, nor does the same clip again within a frame, which would only be twice as loud.
     void PlayOneShot(const AudioClip* clip);
     /// Ends the one-shots too.
     void Stop();
@@ -38,6 +38,7 @@ private:
     // Reckoned on the engine's clock, not asked of the device, so that the game plays the same without one.
     double _endsAt = 0;
     double _pausedAt = 0;
+    std::pair<const AudioClip*, std::int64_t> _lastShot;
 };
 
 }  // namespace brisquel

@@ -1,0 +1,56 @@
+#include "content/popups/popup_layer.h"
+
+#include "content/kit/ui_controls.h"
+#include "framework/popup/kd_popup_manager.h"
+#include "screens/outgame/settings/setting_panel.h"
+#include "screens/outgame/status/status_panels.h"
+
+namespace brisquel {
+
+struct PopupManagerBlueprint {
+    static constexpr float Edge = Ui::Margin;
+
+    static WalletPanel& AddWallet(Object& canvas) {
+        Object& root = Ui::Node(canvas, "Wallet", RectDef::Docked(Anchor::TopRight, {-Edge, -Edge - 14}, {200, 56}));
+        WalletPanel& wallet = root.Add<WalletPanel>();
+        wallet._coin = Ui::Counter(root, "Coins", "Icon/Coin", RectDef::Stretched());
+        wallet.Hide();
+        return wallet;
+    }
+
+    static KeyPanel& AddKeys(Object& canvas) {
+        Object& row = Ui::Row(canvas, "Keys", RectDef::Docked(Anchor::TopRight, {-Edge, -Edge - 84}, {200, 60}), 6);
+        KeyPanel& panel = row.Add<KeyPanel>();
+        for (int i = 0; i < 3; ++i)
+            panel._keys.emplace_back(Ui::Icon(row, "Key", "Icon/Key", RectDef::Centered(Vec2(60))).GetObject());
+        panel.Hide();
+        return panel;
+    }
+
+    static SettingPanel& AddSettingButton(Object& canvas) {
+        Object& root =
+            Ui::Node(canvas, "Setting", RectDef::Docked(Anchor::TopLeft, {Edge, -Edge}, Vec2(Ui::TouchSize)));
+        SettingPanel& panel = root.Add<SettingPanel>();
+        panel._settingBtn =
+            Ui::PushButton(root, "SettingBtn", RectDef::Stretched(), {.icon = "Icon/Gear", .color = Palette::Blue});
+        panel.Hide();
+        return panel;
+    }
+
+    static void Build(Object& canvas) {
+        KDPopupManager& manager = canvas.Add<KDPopupManager>();
+        manager._wallet = AddWallet(canvas);
+        manager._key = AddKeys(canvas);
+        manager._setting = AddSettingButton(canvas);
+        manager._inputBlockPanel = Ui::Dimmer(canvas, "InputBlockPanel", 0).GetObject();
+        manager._inputBlockPanel->SetActive(false);
+        manager._root = Ui::Node(canvas, "Popups");
+        manager._loading = Ui::Dimmer(canvas, "LoadingCover").GetObject();
+    }
+};
+
+void AddPopupLayer(Object& scene) {
+    PopupManagerBlueprint::Build(Ui::NewCanvas(scene, "PopupManager", Ui::Order::Popup));
+}
+
+}  // namespace brisquel

@@ -1,0 +1,90 @@
+#include "framework/popup/kd_popup_manager.h"
+
+#include <fmt/format.h>
+
+#include "framework/kd_resource.h"
+#include "framework/service.h"
+#include "screens/outgame/settings/setting_panel.h"
+#include "screens/outgame/status/status_panels.h"
+#include "services/player_service.h"
+
+namespace brisquel {
+namespace {
+
+/// In the order of `Popup`.
+constexpr std::array TemplateNames{"CmnPopup",         "NormalSkinPopup",
+                                   "SpecialSkinPopup", "SelectBoxPopup",
+                                   "ItemPopup",        "GDPR/ConfirmationOfTermsPopup",
+                                   "GDPR/ConfigPopup", "GDPR/GDPRConfigPopup",
+                                   "HybridConfigPopup"};
+
+}  // namespace
+
+std::string KDPopupManager::TemplatePath(Popup type) {
+    return KDResource::Path(
+        fmt::format("{}/{}", ResourcesData::PopupPath, TemplateNames.at(static_cast<std::size_t>(type))));
+}
+
+Object* KDPopupManager::CreateObject(Popup type, bool showsWallet) {
+    Object* popup = Instantiate(TemplatePath(type), {.parent = _root.Get()});
+    if (!popup) return nullptr;
+    _inputBlockPanel->SetActive(true);
+    if (showsWallet) ShowWallet();
+    IncreaseCount(*popup);
+    return popup;
+}
+
+void KDPopupManager::IncreaseCount(Object& popup) {
+    ++_popupCount;
+    std::erase(_displayedStack, Ref<Object>());
+    _displayedStack.emplace_back(popup);
+}
+
+void KDPopupManager::DecreaseCount() {
+    _popupCount = std::max(_popupCount - 1, 0);
+    _inputBlockPanel->SetActive(false);
+}
+
+void KDPopupManager::RemoveAll() {
+    _popupCount = 0;
+    for (const Ref<Object>& popup : std::exchange(_displayedStack, {})) {
+        if (popup) popup->Destroy();
+    }
+    _inputBlockPanel->SetActive(false);
+}
+
+void KDPopupManager::Initialize() {}
+
+void KDPopupManager::ShowWallet() {
+    if (!Service::Player()) return;
+    _wallet->Init(Service::Player()->Coin());
+    _wallet->Show();
+}
+
+void KDPopupManager::HideWallet() {
+    _wallet->Hide();
+}
+
+void KDPopupManager::ShowKey(int count) {
+    if (!Service::Player()) return;
+    _key->Init(count);
+    _key->Show();
+}
+
+void KDPopupManager::HideKey() {
+    _key->Hide();
+}
+
+void KDPopupManager::ShowSetting() {
+    _setting->Show();
+}
+
+void KDPopupManager::HideSetting() {
+    _setting->Hide();
+}
+
+void KDPopupManager::ShowConfigPopup() {
+    _setting->ShowConfigPopup();
+}
+
+}  // namespace brisquel

@@ -1,0 +1,46 @@
+#include "screens/outgame/settings/setting_panel.h"
+
+#include "engine/ui/button.h"
+#include "framework/kd_vibrate_manager.h"
+#include "framework/popup/kd_popup_manager.h"
+#include "framework/service.h"
+#include "platform/ad_service.h"
+#include "platform/gdpr_service.h"
+#include "screens/outgame/settings/config_popups.h"
+
+namespace brisquel {
+
+void SettingPanel::Start() {
+    _settingBtn->Clicked().Subscribe(*this, [this] {
+        KDVibrateManager::I()->PlayVibrate(VibrateType::Medium);
+        ShowConfigPopup();
+        Hide();
+    });
+}
+
+void SettingPanel::Show() {
+    if (Service::GDPR()->IsGDPRTimeZone()) GetObject().SetActive(true);
+}
+
+void SettingPanel::ShowConfigPopup() {
+    ConfigPopup* popup = KDPopupManager::I()->Create<ConfigPopup>(Popup::ConfigPopup);
+    if (!popup) return;
+    popup->OnClickDataSetting().Subscribe(*this, [this, popup] {
+        ShowGDPRConfigPopup();
+        popup->Hide();
+    });
+    popup->Show();
+}
+
+void SettingPanel::ShowGDPRConfigPopup() {
+    BasePopup* popup = KDPopupManager::I()->Create<BasePopup>(Popup::GDPRConfigPopup);
+    if (!popup) return;
+    Service::Ad()->HideBannerBottom();
+    popup->OnHide().Subscribe(*this, [this] {
+        Service::Ad()->ShowBannerBottom();
+        Show();
+    });
+    popup->Show();
+}
+
+}  // namespace brisquel

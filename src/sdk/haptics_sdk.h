@@ -1,0 +1,15 @@
+#pragma once
+
+namespace brisquel {
+
+enum class HapticPulse { Selection, MediumImpact, HeavyImpact };
+
+/// Short pulses that the player feels. A device that can't make them ignores them.
+class HapticsSdk {
+public:
+    virtual ~HapticsSdk() = default;
+
+    virtual void Play(HapticPulse pulse) = 0;
+};
+
+}  // namespace brisquel

@@ -4,6 +4,8 @@
 #include "content/figure/portraits.h"
 #include "content/popups/house_ads.h"
 #include "content/popups/system_popups.h"
+#include "content/racer/race_rig.h"
+#include "content/racer/racer_blueprint.h"
 #include "content/scenes/loading_scene.h"
 
 namespace brisquel {
@@ -14,6 +16,8 @@ void RegisterContent() {
     RegisterSystemPopups();
     RegisterHouseAds();
     RegisterLoadingScene();
+    RegisterRacers();
+    RaceRigBlueprint::RegisterTemplates();
 }
 
 }  // namespace brisquel

@@ -40,6 +40,8 @@ void AddInputCommands(CommandTable& table, Driver& driver);
 void AddReportCommands(CommandTable& table, Driver& driver);
 /// `videos`.
 void AddVideoCommand(CommandTable& table, Driver& driver);
+/// `autopilot`, `until race`, and the race's part of `state`.
+void AddRaceCommands(CommandTable& table, Driver& driver);
 void AddMonkeyCommand(CommandTable& table, Driver& driver);
 
 }  // namespace brisquel::drive

@@ -13,7 +13,8 @@ namespace {
 int RunScript(const DriveSettings& settings, std::istream& script) {
     Driver driver(settings);
     CommandTable table;
-    for (const auto add : {AddTimeCommands, AddInputCommands, AddReportCommands, AddVideoCommand, AddMonkeyCommand})
+    for (const auto add :
+         {AddTimeCommands, AddInputCommands, AddReportCommands, AddRaceCommands, AddVideoCommand, AddMonkeyCommand})
         add(table, driver);
 
     int number = 1;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/figure/balls.h"
+#include "content/figure/character_skin_blueprint.h"
 #include "content/figure/looks.h"
 #include "engine/scene/template.h"
 
@@ -22,11 +23,14 @@ void RegisterLaneMaterials() {
 void RegisterFigures() {
     RegisterLaneMaterials();
     for (const Look& look : SkinLooks()) {
-        Templates::Register("BuildIn/Prefabs/Skin/" + look.name, [&look](Object& root) { BuildFigure(root, look); });
+        Templates::Register("BuildIn/Prefabs/Skin/" + look.name,
+                            [&look](Object& root) { CharacterSkinBlueprint::Build(root, look); });
     }
     for (const Look& look : CharacterLooks()) {
-        Templates::Register("Hybrid/Character/" + look.name, [&look](Object& root) { BuildFigure(root, look); });
+        Templates::Register("Hybrid/Character/" + look.name,
+                            [&look](Object& root) { CharacterSkinBlueprint::Build(root, look); });
     }
+    Templates::Register("Characters/RivalBody", [](Object& root) { CharacterSkinBlueprint::Build(root, RivalLook()); });
     for (const Ball& ball : Balls()) {
         Templates::Register("Hybrid/Item/" + ball.name,
                             [&ball](Object& root) { root.Add<MeshRenderer>(ball.GetMesh(), ball.material); });

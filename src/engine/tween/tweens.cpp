@@ -39,6 +39,14 @@ Tween ChangeBy(Object& target, Property property, Vec3 offset, float seconds) {
     return Change(target, property, seconds, [offset](Vec3 from) { return from + offset; });
 }
 
+Tween Arc(Object& target, Property property, Vec3 to, float height, float seconds) {
+    return Custom(target, seconds, [&target, property, to, height] {
+        return [&target, property, to, height, from = (target.*property.get)()](float t) {
+            (target.*property.set)(glm::mix(from, to, t) + Axis::Up * (4 * height * t * (1 - t)));
+        };
+    });
+}
+
 Tween Turn(Object& target, Property property, Vec3 to, float seconds) {
     return Change(target, property, seconds, [to](Vec3 from) {
         return from + Vec3(DeltaAngle(from.x, to.x), DeltaAngle(from.y, to.y), DeltaAngle(from.z, to.z));
@@ -126,11 +134,11 @@ Tween LocalMoveBy(Object& target, Vec3 offset, float seconds) {
 }
 
 Tween Jump(Object& target, Vec3 to, float height, float seconds) {
-    return Custom(target, seconds, [&target, to, height] {
-        return [&target, to, height, from = target.Position()](float t) {
-            target.SetPosition(glm::mix(from, to, t) + Axis::Up * (4 * height * t * (1 - t)));
-        };
-    });
+    return Arc(target, Position, to, height, seconds);
+}
+
+Tween LocalJump(Object& target, Vec3 to, float height, float seconds) {
+    return Arc(target, LocalPosition, to, height, seconds);
 }
 
 Tween Scale(Object& target, Vec3 to, float seconds) {

@@ -45,6 +45,7 @@ Tween LocalMoveY(Object& target, float y, float seconds);
 Tween LocalMoveBy(Object& target, Vec3 offset, float seconds);
 /// One arc that rises `height` above the straight line.
 Tween Jump(Object& target, Vec3 to, float height, float seconds);
+Tween LocalJump(Object& target, Vec3 to, float height, float seconds);
 
 Tween Scale(Object& target, Vec3 to, float seconds);
 Tween Scale(Object& target, float to, float seconds);

@@ -1,0 +1,107 @@
+#include "content/racer/race_rig.h"
+
+#include "content/course/backdrop_blueprint.h"
+#include "content/kit/ui_kit.h"
+#include "course/backdrop.h"
+#include "course/camera_manager.h"
+#include "course/character_manager.h"
+#include "course/home_character_manager.h"
+#include "course/home_stage_manager.h"
+#include "course/in_game_manager.h"
+#include "course/in_game_tag_name.h"
+#include "course/in_game_utility.h"
+#include "course/nav_mesh_manager.h"
+#include "course/stage_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/virtual_stick.h"
+
+namespace brisquel {
+namespace {
+
+/// A later one shows over an earlier one.
+enum CameraPriority { Overview, Playing, Portal, Ending };
+
+VirtualCamera& AddVirtualCamera(Object& parent, std::string name, CameraPriority priority, float blendSeconds) {
+    Object& object = parent.AddChild(std::move(name));
+    object.SetActive(false);
+    auto& camera = object.Add<VirtualCamera>();
+    camera.priority = priority;
+    camera.blendSeconds = blendSeconds;
+    return camera;
+}
+
+/// The root of a course, with the means to bake its navigation mesh.
+Object& AddStageRoot(Object& scene, Object& managers) {
+    Object& root = scene.AddChild("Stage");
+    managers.Add<NavMeshManager>(root.Add<NavMeshSurface>(InGameTagName::Field));
+    return root;
+}
+
+VirtualStick& AddStick(Object& scene) {
+    constexpr float Reach = 80;
+    Object& canvas = Ui::NewCanvas(scene, "StickCanvas", Ui::Order::Stick);
+    Object& area = Ui::Node(canvas, "Stick");
+    Object& base =
+        Ui::Plate(area, "Base", RectDef::Centered(Vec2(Reach * 2 + 36)), Palette::Navy.WithAlpha(0.22f), Ui::Pill)
+            .GetObject();
+    Object& knob =
+        Ui::Plate(base, "Knob", RectDef::Centered(Vec2(88)), Palette::Navy.WithAlpha(0.45f), Ui::Pill).GetObject();
+    Ui::Plate(knob, "Cap", RectDef::Centered(Vec2(76)), Palette::White.WithAlpha(0.9f), Ui::Pill);
+    return area.Add<VirtualStick>(VirtualStickDef{.base = base, .knob = knob, .radius = Reach});
+}
+
+}  // namespace
+
+InGameManager& RaceRigBlueprint::BuildRace(Object& scene, const RaceRigDef& def) {
+    AddCameras(scene, def);
+    Object& managers = scene.AddChild("RaceManagers");
+    managers.Add<CharacterManager>();
+    auto& stage = managers.Add<StageManager>();
+    stage._stageRoot = AddStageRoot(scene, managers);
+    stage._snowRoot = scene.AddChild("Snowfall");
+    stage._backdrop = BackdropBlueprint::Build(scene);
+    auto& race = managers.Add<InGameManager>();
+    race._joyStick = AddStick(scene);
+    return race;
+}
+
+void RaceRigBlueprint::AddCameras(Object& scene, const RaceRigDef& def) {
+    Object& root = scene.AddChild("Cameras");
+    Object& main = root.AddChild("MainCamera");
+    main.Add<Camera>();
+    main.Add<CameraRig>();
+
+    Object& overview = AddVirtualCamera(root, "OverviewCam", Overview, 0).GetObject();
+    overview.SetPosition({-9, 17, -21});
+    overview.LookAt({0, 0, 14});
+    overview.SetActive(def.opensWithOverview);
+
+    auto& cameras = root.Add<CameraManager>();
+    cameras._playingCam = AddVirtualCamera(root, "PlayingCam", Playing, 1);
+    cameras._playingCam->GetObject().SetActive(!def.opensWithOverview);
+    cameras._portalCam = AddVirtualCamera(root, "PortalCam", Portal, 0.5f);
+    cameras._goalCam = AddVirtualCamera(root, "GoalCam", Ending, 0.9f);
+    cameras._normalGoalGimmickCam = AddVirtualCamera(root, "NormalFinaleCam", Ending, 1);
+    cameras._breakGardenGoalGimmickCam = AddVirtualCamera(root, "GardenFinaleCam", Ending, 1);
+    cameras._breakGardenGoalGimmickCam->followOffset = {4.5f, 7, -14};
+    cameras._breakGardenGoalGimmickCam->GetObject().SetEulerAngles({19, -14, 0});
+}
+
+void RaceRigBlueprint::BuildShowcase(Object& scene) {
+    Object& managers = scene.AddChild("ShowcaseManagers");
+    auto& stage = managers.Add<HomeStageManager>();
+    stage._stageRoot = AddStageRoot(scene, managers);
+    stage._backdrop = BackdropBlueprint::Build(scene);
+    managers.Add<HomeCharacterManager>()._charaRoot = scene.AddChild("Racers");
+}
+
+void RaceRigBlueprint::RegisterTemplates() {
+    Templates::Register("Utility/FullScreenButton", [](Object& root) {
+        Object& canvas = Ui::NewCanvas(root, "Canvas", Ui::Order::Cover);
+        root.Add<FullScreenButton>()._button = Ui::Node(canvas, "FullScreenButton").Add<Button>();
+    });
+}
+
+}  // namespace brisquel

@@ -1,0 +1,27 @@
+#include "course/gimmicks/base_gimmick.h"
+
+#include "course/lanes.h"
+
+namespace brisquel {
+
+void BaseGimmick::Init(int charaId) {
+    _characterId = charaId;
+    _startPosZ = _startTransform->Position().z;
+    _endTransform->SetActive(false);
+    _endWall->SetActive(false);
+}
+
+void BaseGimmick::SetMaterial() {
+    Lanes::Paint(_renderers, _characterId);
+}
+
+void BaseGimmick::HideAdsFlag() {
+    if (_adsFlag) _adsFlag->SetActive(false);
+}
+
+void BaseGimmick::Open() {
+    _isComplete = true;
+    _endTransform->SetActive(true);
+}
+
+}  // namespace brisquel

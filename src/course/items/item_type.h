@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brisquel {
+
+enum class ItemType { SpeedUp, ShortCut, SnowBallPiece, NeedleTrap, CallOpponent };
+
+}  // namespace brisquel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace brisquel {
+
+class WorldText;
+
+/// The name over a racer's head, turned to the camera. It stays as the template has it unless names are switched on.
+class NameCanvas : public Component {
+public:
+    void Init(const std::string& name);
+    void SetPlayerName(const std::string& name);
+
+private:
+    friend struct RacerBlueprint;
+
+    void LateUpdate() override;
+
+    /// Readable from this object's +z side.
+    Ref<WorldText> _nameText;
+    Ref<Object> _camTrn;
+};
+
+}  // namespace brisquel

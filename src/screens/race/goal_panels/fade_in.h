@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/tween/tweens.h"
+#include "engine/ui/canvas.h"
+
+namespace brisquel {
+
+/// How each of the goal panels appears.
+inline void FadeIn(Object& panel, UiGroup& group) {
+    constexpr float Seconds = 0.2f;
+    panel.SetActive(true);
+    group.SetAlpha(0);
+    Tweens::Fade(group, 1, Seconds).SetEase(Ease::Linear);
+}
+
+}  // namespace brisquel

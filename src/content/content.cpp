@@ -2,6 +2,7 @@
 
 #include "content/figure/figure_templates.h"
 #include "content/figure/portraits.h"
+#include "content/home/ui_effect_templates.h"
 #include "content/popups/house_ads.h"
 #include "content/popups/system_popups.h"
 #include "content/racer/race_rig.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterSystemPopups();
     RegisterHouseAds();
     RegisterLoadingScene();
+    RegisterUiEffects();
     RegisterRacers();
     RaceRigBlueprint::RegisterTemplates();
 }

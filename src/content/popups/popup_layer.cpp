@@ -2,6 +2,7 @@
 
 #include "content/kit/ui_controls.h"
 #include "framework/popup/kd_popup_manager.h"
+#include "screens/outgame/common/feat_unlock_stage_popup.h"
 #include "screens/outgame/settings/setting_panel.h"
 #include "screens/outgame/status/status_panels.h"
 
@@ -37,6 +38,21 @@ struct PopupManagerBlueprint {
         return panel;
     }
 
+    static FeatUnlockStagePopup& AddUnlockToast(Object& canvas) {
+        Object& root = Ui::Node(canvas, "FeatUnlockStagePopup");
+        auto& toast = root.Add<FeatUnlockStagePopup>();
+        toast._canvasGroup = root.Add<UiGroup>(0, false);
+        toast._startRectTrn = UiRect::Of(Ui::Node(root, "Start", RectDef::Centered({}, {0, -120})));
+        toast._destRectTrn = UiRect::Of(Ui::Node(root, "Dest", RectDef::Centered({}, {0, 20})));
+        Object& panel =
+            Ui::Plate(root, "Panel", RectDef::Centered({500, 92}), Palette::Navy.WithAlpha(0.9f), Ui::Pill).GetObject();
+        Ui::Icon(panel, "Lock", "Icon/Lock", RectDef::At(Anchor::Left, {58, 0}, Vec2(60)));
+        toast._panelRectTrn = UiRect::Of(panel);
+        toast._unlockStageText = Ui::Label(panel, "Message", "", RectDef::Stretched({.left = 96, .right = 36}));
+        root.SetActive(false);
+        return toast;
+    }
+
     static void Build(Object& canvas) {
         KDPopupManager& manager = canvas.Add<KDPopupManager>();
         manager._wallet = AddWallet(canvas);
@@ -45,6 +61,7 @@ struct PopupManagerBlueprint {
         manager._inputBlockPanel = Ui::Dimmer(canvas, "InputBlockPanel", 0).GetObject();
         manager._inputBlockPanel->SetActive(false);
         manager._root = Ui::Node(canvas, "Popups");
+        manager._featUnlockStagePopup = AddUnlockToast(canvas);
         manager._loading = Ui::Dimmer(canvas, "LoadingCover").GetObject();
     }
 };

@@ -31,6 +31,9 @@ class Layout final : public ListedComponent<Layout, UiElement> {
 public:
     explicit Layout(const LayoutDef& def = {}) : _def(def) {}
 
+    /// Of a grid; takes effect with the next layout.
+    void SetColumns(int columns) { _def.columns = columns; }
+
     /// Lays out now, nested layouts included, even while inactive.
     void Force() { Apply(true); }
     static void ApplyAll();

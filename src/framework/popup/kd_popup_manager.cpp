@@ -4,6 +4,7 @@
 
 #include "framework/kd_resource.h"
 #include "framework/service.h"
+#include "screens/outgame/common/feat_unlock_stage_popup.h"
 #include "screens/outgame/settings/setting_panel.h"
 #include "screens/outgame/status/status_panels.h"
 #include "services/player_service.h"
@@ -81,6 +82,10 @@ void KDPopupManager::ShowSetting() {
 
 void KDPopupManager::HideSetting() {
     _setting->Hide();
+}
+
+void KDPopupManager::ShowFeatUnlockStagePopup(int stageNum, bool isComingSoon) {
+    _featUnlockStagePopup->Show(stageNum, isComingSoon);
 }
 
 void KDPopupManager::ShowConfigPopup() {

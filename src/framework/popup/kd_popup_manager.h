@@ -7,6 +7,7 @@
 
 namespace brisquel {
 
+class FeatUnlockStagePopup;
 class KeyPanel;
 class SettingPanel;
 class WalletPanel;
@@ -62,6 +63,8 @@ public:
     void HideSetting();
     /// The normal mode's settings, with their way on to the consent popup.
     void ShowConfigPopup();
+    /// The toast for a tap on something locked.
+    void ShowFeatUnlockStagePopup(int stageNum, bool isComingSoon);
 
 private:
     friend struct PopupManagerBlueprint;
@@ -75,6 +78,7 @@ private:
     Ref<WalletPanel> _wallet;
     Ref<KeyPanel> _key;
     Ref<SettingPanel> _setting;
+    Ref<FeatUnlockStagePopup> _featUnlockStagePopup;
     int _popupCount = 0;
     std::vector<Ref<Object>> _displayedStack;
 };

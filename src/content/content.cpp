@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/course/course_templates.h"
 #include "content/figure/figure_templates.h"
 #include "content/figure/portraits.h"
 #include "content/home/ui_effect_templates.h"
@@ -14,6 +15,7 @@ namespace brisquel {
 void RegisterContent() {
     RegisterFigures();
     RegisterPortraits();
+    RegisterCourse();
     RegisterSystemPopups();
     RegisterHouseAds();
     RegisterLoadingScene();

@@ -226,6 +226,20 @@ MeshData Tube(const std::vector<Vec3>& path, float radius, float endRadius, int 
     });
 }
 
+MeshData Beam(Vec3 from, Vec3 to, Vec2 section) {
+    MeshData beam;
+    beam.Append(Box(Vec3(section, glm::distance(from, to))),
+                Compose((from + to) / 2.0f, LookRotation(to - from), Vec3(1)));
+    return beam;
+}
+
+MeshData Patch(Outline outline) {
+    if (IsClockwise(outline)) std::ranges::reverse(outline);
+    MeshData patch;
+    patch.Append(FlatFace(outline, -1), Compose(-Axis::Up, Euler({90, 0, 0}), Vec3(1)));
+    return patch;
+}
+
 Outline Star(float radius, float innerRadius, int points) {
     Outline star(2 * static_cast<std::size_t>(points));
     for (int i = 0; i < 2 * points; ++i) star[i] = OnCircle(90 + 180.0f * i / points) * (i % 2 ? innerRadius : radius);

@@ -28,6 +28,10 @@ MeshData Lathe(const Outline& profile, int sides = 12);
 MeshData Extrude(Outline outline, float depth, float bevel = 0);
 /// A closed hose along a path, tapering from `radius` to `endRadius`.
 MeshData Tube(const std::vector<Vec3>& path, float radius, float endRadius, int sides = 6);
+/// A plain bar from one point to another; `section` is its width and height.
+MeshData Beam(Vec3 from, Vec3 to, Vec2 section);
+/// A simple polygon in x and z, lying flat and seen from above only.
+MeshData Patch(Outline outline);
 
 Outline Star(float radius, float innerRadius, int points = 5);
 /// Points on a circle about the origin, from one angle to another, both included.

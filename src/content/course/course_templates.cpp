@@ -1,0 +1,13 @@
+#include "content/course/course_templates.h"
+
+namespace brisquel {
+
+void RegisterCourse() {
+    RegisterFields();
+    RegisterGimmicks();
+    RegisterRides();
+    RegisterFinales();
+    RegisterItems();
+}
+
+}  // namespace brisquel

@@ -2,12 +2,30 @@
 
 #include "content/world/backdrops.h"
 #include "course/backdrop.h"
+#include "course/field.h"
 #include "engine/scene/object.h"
 
 namespace brisquel {
 namespace {
 
-constexpr float SeaLevel = -14;
+constexpr float SeaLevel = -11;
+
+/// Lowers the backdrop to the course's lowest field once there is one, so that no ride down ends in the sea.
+class SeaKeeper : public Component {
+public:
+    explicit SeaKeeper(Object& scene) : _scene(scene) {}
+
+private:
+    void LateUpdate() override {
+        const std::vector<Field*> fields = _scene->GetAllInChildren<Field>();
+        float lowest = 0;
+        for (const Field* field : fields) lowest = std::min(lowest, field->GetObject().Position().y);
+        GetObject().SetLocalPosition(Axis::Up * lowest);
+        SetEnabled(fields.empty());
+    }
+
+    Ref<Object> _scene;
+};
 
 Object& AddSky(Object& parent, const std::string& name, const SkyDef& def) {
     return parent.AddChild(name).Add<Sky>(def).GetObject();
@@ -23,6 +41,7 @@ Backdrop& BackdropBlueprint::Build(Object& parent) {
     Object& root = parent.AddChild("Backdrop");
     AddSky(root, "DefaultSky", Skies::Day());
     AddSea(root, "DefaultSea", Seas::Blue());
+    root.Add<SeaKeeper>(parent);
     auto& backdrop = root.Add<Backdrop>();
     for (Object* choice : {&AddSky(root, "Sky", Skies::Day()), &AddSky(root, "Night", Skies::Night()),
                            &AddSky(root, "Evening", Skies::Evening()), &AddSky(root, "Aurora", Skies::Aurora()),

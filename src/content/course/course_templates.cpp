@@ -7,7 +7,10 @@ void RegisterCourse() {
     RegisterGimmicks();
     RegisterRides();
     RegisterFinales();
+    RegisterGardenFinale();
     RegisterItems();
+    RegisterAnimals();
+    RegisterCourseEffects();
 }
 
 }  // namespace brisquel

@@ -4,6 +4,9 @@
 #include "content/figure/figure_templates.h"
 #include "content/figure/portraits.h"
 #include "content/home/ui_effect_templates.h"
+#include "content/normal/in_game_scene.h"
+#include "content/normal/reward_popups.h"
+#include "content/normal/skin_scene.h"
 #include "content/popups/house_ads.h"
 #include "content/popups/system_popups.h"
 #include "content/racer/race_rig.h"
@@ -20,6 +23,9 @@ void RegisterContent() {
     RegisterHouseAds();
     RegisterLoadingScene();
     RegisterUiEffects();
+    RegisterInGameScene();
+    RegisterSkinScene();
+    RegisterRewardPopups();
     RegisterRacers();
     RaceRigBlueprint::RegisterTemplates();
 }

@@ -42,6 +42,8 @@ void AddReportCommands(CommandTable& table, Driver& driver);
 void AddVideoCommand(CommandTable& table, Driver& driver);
 /// `autopilot`, `until race`, and the race's part of `state`.
 void AddRaceCommands(CommandTable& table, Driver& driver);
+/// `play`.
+void AddPlayCommand(CommandTable& table, Driver& driver);
 void AddMonkeyCommand(CommandTable& table, Driver& driver);
 
 }  // namespace brisquel::drive

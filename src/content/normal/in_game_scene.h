@@ -1,0 +1,8 @@
+#pragma once
+
+namespace brisquel {
+
+/// The scene "InGame".
+void RegisterInGameScene();
+
+}  // namespace brisquel

@@ -17,6 +17,7 @@ public:
     ~TestDevice();
 
     void AdvanceClock(std::chrono::seconds time) { _now += time; }
+    DesktopAds& HouseAds() const { return _sdks.HouseAds(); }
     /// Writes `remote-config.json`, for the next start.
     static void SetRemoteConfig(std::string_view json);
     /// The names of what that SDK has been told since the last call. Events with a value read "name=value".

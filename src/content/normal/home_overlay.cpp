@@ -42,7 +42,7 @@ void HomePanelBlueprint::AddHeader(HomePanel& panel) {
                                        RectDef::Docked(Anchor::TopLeft, {Ui::Margin, -Ui::Margin}, Vec2(Ui::TouchSize)),
                                        {.icon = "Icon/Gear", .color = Blue});
 
-    TextField& field = Ui::Field(root, "NameInputField", RectDef::Docked(Anchor::TopLeft, {128, -Ui::Margin}, {268, 88}),
+    TextField& field = Ui::Field(root, "NameInputField", RectDef::Docked(Anchor::TopLeft, {128, -Ui::Margin}, {256, 88}),
                                  "Your name", {.maxLength = MaxNameLength});
     for (Object* label : field.GetObject().Children()) UiRect::Of(*label).Set(RectDef::Stretched({16, 60, 4, 4}));
     Ui::Icon(field.GetObject(), "Pencil", "Icon/Pencil", RectDef::Docked(Anchor::Right, {-12, 0}, Vec2(46)));

@@ -100,7 +100,7 @@ BonusRoulette& ResultPanelsBlueprint::AddRoulette(Object& parent, float bottom) 
 ClearPanel& ResultPanelsBlueprint::BuildClear(Object& canvas) {
     Object& root = AddCover(canvas, "ClearPanel");
     ClearPanel& panel = root.Add<ClearPanel>();
-    Object& content = AddContent(root, Ui::RectangleAdSize.y + 8);
+    Object& content = AddContent(root, Ui::RectangleAdSize.y + Ui::Margin);
     Ui::Rays(content, "Rays", RectDef::Centered(Vec2(520), {0, 310}), Gold.WithAlpha(0.6f));
     Ui::Confetti(root).SetSiblingIndex(0);
     AddHeadline(content, 205, "Icon/Trophy", "YOU WIN!", Blue);

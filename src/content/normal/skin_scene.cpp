@@ -46,10 +46,10 @@ void BuildSkinBg(Object& root) {
     MeshRenderer& podium = AddPart(root, "Podium", SharedMesh("SkinPodium", Podium), {.at = FigureFeet});
     podium.SetCastsShadow(false);
     Tweens::LocalSpin(podium.GetObject(), {0, 360, 0}, 8).SetEase(Ease::Linear).SetLoops(LoopForever);
-    for (const Vec3& place : {Vec3(-3, -0.2f, 3), Vec3(3.3f, 0.2f, 4.5f)})
+    for (const Vec3& place : {Vec3(-3.3f, -0.2f, 3), Vec3(3.6f, 0.2f, 4.5f)})
         AddPart(root, "Islet", SharedMesh("SkinIslet", Islet), {.at = place}).SetCastsShadow(false);
 
-    auto& camera = AddPlaced(root, "CloseUpCam", {.at = FigureFeet + Vec3(0, 1.2f, -7.2f), .turn = {16, 0, 0}})
+    auto& camera = AddPlaced(root, "CloseUpCam", {.at = FigureFeet + Vec3(0, 1.7f, -8.8f), .turn = {20.5f, 0, 0}})
                        .Add<VirtualCamera>();
     camera.priority = CloseUpPriority;
     camera.blendSeconds = 0.5f;

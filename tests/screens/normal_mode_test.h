@@ -55,7 +55,8 @@ protected:
     }
 
     static bool Shows(std::string_view wanted) {
-        return std::ranges::any_of(Scenes::FindAll<Text>(), [=](const Text* text) { return text->GetText() == wanted; });
+        return std::ranges::any_of(Scenes::FindAll<Text>(),
+                                   [=](const Text* text) { return text->GetText() == wanted; });
     }
 
     /// Within the next frame.

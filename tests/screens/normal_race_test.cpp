@@ -43,9 +43,10 @@ TEST_F(NormalRace, AnalyticsHearsOfAWinAndALossInOrder) {
     Tap("StartBtn");
     RunRace(1);
     Tap("AddCoinBtn");
-    EXPECT_THAT(TakeEvents(), ElementsAre("Start:0001", "Gimmick0001:0001", "Gimmick0001:0002",
-                                          StartsWith("PlayTime0001:"), "Clear:0001", "Reward:ClearRoulette",
-                                          "Start:0002", "Gimmick0002:0001", "Lose:0002", "Reward:LoseCoin"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("Start:0001", "Gimmick0001:0001", "Gimmick0001:0002", StartsWith("PlayTime0001:"),
+                            "Clear:0001", "Reward:ClearRoulette", "Ads:Reward", "Start:0002", "Gimmick0002:0001",
+                            "Lose:0002", "Reward:LoseCoin", "Ads:Reward"));
 }
 
 TEST_F(NormalRace, AWinIsBookedAndPaidOnce) {

@@ -13,8 +13,8 @@ namespace {
 int RunScript(const DriveSettings& settings, std::istream& script) {
     Driver driver(settings);
     CommandTable table;
-    for (const auto add :
-         {AddTimeCommands, AddInputCommands, AddReportCommands, AddRaceCommands, AddVideoCommand, AddPlayCommand, AddMonkeyCommand})
+    for (const auto add : {AddTimeCommands, AddInputCommands, AddReportCommands, AddRaceCommands, AddVideoCommand,
+                           AddPlayCommand, AddMonkeyCommand})
         add(table, driver);
 
     int number = 1;

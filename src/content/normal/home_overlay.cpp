@@ -42,8 +42,9 @@ void HomePanelBlueprint::AddHeader(HomePanel& panel) {
                                        RectDef::Docked(Anchor::TopLeft, {Ui::Margin, -Ui::Margin}, Vec2(Ui::TouchSize)),
                                        {.icon = "Icon/Gear", .color = Blue});
 
-    TextField& field = Ui::Field(root, "NameInputField", RectDef::Docked(Anchor::TopLeft, {128, -Ui::Margin}, {256, 88}),
-                                 "Your name", {.maxLength = MaxNameLength});
+    TextField& field =
+        Ui::Field(root, "NameInputField", RectDef::Docked(Anchor::TopLeft, {128, -Ui::Margin}, {256, 88}), "Your name",
+                  {.maxLength = MaxNameLength});
     for (Object* label : field.GetObject().Children()) UiRect::Of(*label).Set(RectDef::Stretched({16, 60, 4, 4}));
     Ui::Icon(field.GetObject(), "Pencil", "Icon/Pencil", RectDef::Docked(Anchor::Right, {-12, 0}, Vec2(46)));
     panel._nameInputField = field;
@@ -76,8 +77,9 @@ HomeRewardBtn& HomePanelBlueprint::AddBoostButton(Object& parent) {
     boost._rewardBtn = button;
     boost._boostText = Ui::CaptionOf(button);
 
-    Object& mark = Ui::Plate(button.GetObject(), "Mark", RectDef::At(Anchor::TopLeft, {10, -10}, Vec2(56)), Navy, Ui::Pill)
-                       .GetObject();
+    Object& mark =
+        Ui::Plate(button.GetObject(), "Mark", RectDef::At(Anchor::TopLeft, {10, -10}, Vec2(56)), Navy, Ui::Pill)
+            .GetObject();
     boost._loadingImageTrn = Ui::Icon(mark, "Spinner", "Decor/Spinner", RectDef::Centered(Vec2(42))).GetObject();
     boost._activeImageTrn = Ui::Icon(mark, "Ready", "Icon/Play", RectDef::Centered(Vec2(42))).GetObject();
     boost._activeImageTrn->SetActive(false);

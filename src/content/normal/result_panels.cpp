@@ -42,7 +42,8 @@ Object& AddHeadline(Object& parent, float y, std::string_view picture, std::stri
 Text& AddCoinSum(const Button& button) {
     Object& face = Ui::FaceOf(button.GetObject()).GetObject();
     Ui::Icon(face, "Video", "Icon/Play", RectDef::Docked(Anchor::Left, {20, 0}, Vec2(68)));
-    Object& sum = Ui::Plate(face, "Sum", RectDef::Stretched({116, 20, 16, 16}), Orange.Darker(0.15f), Ui::Pill).GetObject();
+    Object& sum =
+        Ui::Plate(face, "Sum", RectDef::Stretched({116, 20, 16, 16}), Orange.Darker(0.15f), Ui::Pill).GetObject();
     Ui::Icon(sum, "Coin", "Icon/Coin", RectDef::At(Anchor::Left, {28, 0}, Vec2(80)));
     return Ui::Label(sum, "Count", "", RectDef::Stretched({72, 20, 0, 2}), {.size = 50});
 }
@@ -110,7 +111,8 @@ ClearPanel& ResultPanelsBlueprint::BuildClear(Object& canvas) {
     Ui::FaceOf(Ui::PopIn(panel._rewardBtn->GetObject(), 0.2f)).GetObject().Add<Shine>();
     panel._coinText = AddCoinSum(*panel._rewardBtn);
 
-    panel._nextBtn = Ui::PushButton(content, "NextBtn", ButtonAt(-332, Ui::TouchSize), {.text = "Next", .textSize = 34});
+    panel._nextBtn =
+        Ui::PushButton(content, "NextBtn", ButtonAt(-332, Ui::TouchSize), {.text = "Next", .textSize = 34});
     Ui::PopIn(panel._nextBtn->GetObject(), 0.3f);
     panel._getCoinText = Ui::CaptionOf(*panel._nextBtn);
     for (const Ref<Button>& button : {panel._rewardBtn, panel._nextBtn}) button->SetGreysOut(false);

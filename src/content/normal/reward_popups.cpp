@@ -46,8 +46,9 @@ const ClipSet& BoxClips() {
         {.name = "Rest", .tracks = {{"Content", Channel::Scale, {{0, Vec3(0)}}}}},
         {.name = BoxCell::WaitStateName,
          .seconds = 1.6f,
-         .tracks = {{"Chest", Channel::Turn, {tilt(0, 0), tilt(0.08f, 7), tilt(0.16f, -7), tilt(0.24f, 4), tilt(0.32f, 0)}},
-                    {"Content", Channel::Scale, {{0, Vec3(0)}}}}},
+         .tracks =
+             {{"Chest", Channel::Turn, {tilt(0, 0), tilt(0.08f, 7), tilt(0.16f, -7), tilt(0.24f, 4), tilt(0.32f, 0)}},
+              {"Content", Channel::Scale, {{0, Vec3(0)}}}}},
         {.name = BoxCell::OpenStateName,
          .seconds = 0.45f,
          .loops = false,
@@ -156,7 +157,8 @@ struct RewardPopupsBlueprint {
         popup._coinImage = Ui::Icon(prize, "Coins", "Icon/Coin", RectDef::Centered(Vec2(130))).GetObject();
         popup._coinImage->SetActive(false);
 
-        for (int index = 0; index < BoxColumns * BoxColumns; ++index) popup._boxCells.emplace_back(AddBox(panel, index));
+        for (int index = 0; index < BoxColumns * BoxColumns; ++index)
+            popup._boxCells.emplace_back(AddBox(panel, index));
         Object& keys = Ui::Row(panel, "Keys", RectDef::BottomBar(104, {.bottom = 30}), 16);
         for (int index = 0; index < SelectBoxPopup::KeysPerRound; ++index) popup._keyCells.emplace_back(AddKey(keys));
         AddBoxButtons(popup, panel);

@@ -77,8 +77,11 @@ struct SkinSceneBlueprint {
         Ui::Plate(face, "Ground", RectDef::Stretched(Insets::All(6)), White, 19).SetGradient(White, Haze.Darker(0.06f));
 
         cell._selectImage = Ui::Node(face, "Selected");
-        cell._selectImage->Add<RoundedRect>(RoundedRectDef{
-            .color = Gold.Lighter(0.6f), .radius = Ui::Radius, .borderWidth = 7, .borderColor = Green, .takesPointer = false});
+        cell._selectImage->Add<RoundedRect>(RoundedRectDef{.color = Gold.Lighter(0.6f),
+                                                           .radius = Ui::Radius,
+                                                           .borderWidth = 7,
+                                                           .borderColor = Green,
+                                                           .takesPointer = false});
         Ui::Icon(*cell._selectImage, "Check", "Icon/Check", RectDef::Docked(Anchor::BottomRight, {-8, 10}, Vec2(44)));
         cell._skinImage = Ui::Icon(face, "Thumbnail", "", RectDef::Stretched(Insets::All(6)));
         cell._quetion = Ui::Label(face, "Question", "?", RectDef::Stretched(), {.size = 72}).GetObject();

@@ -98,7 +98,8 @@ void SelectBoxPopup::FillBoxes(const std::vector<int>& coins, const SkinDTO* ski
         BoxCell& box = *_boxCells[index];
         box.GetObject().SetActive(index < coins.size());
         if (index >= coins.size()) continue;
-        box.Init(coins[index], [this] { DecreaseKey(); }, skin);
+        box.Init(
+            coins[index], [this] { DecreaseKey(); }, skin);
         if (coins[index] == SkinBox) box.SetSkinTexture(_renderTexture);
     }
 }

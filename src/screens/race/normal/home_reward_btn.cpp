@@ -20,9 +20,8 @@ constexpr float SpinnerTickDegrees = 30;
 
 void HomeRewardBtn::Init() {
     _boostText->SetText(fmt::format("+{} size", Service::Param()->GetInt("boost_start_snow_count")));
-    _rewardBtn->Clicked().Subscribe(*this, [this] {
-        NormalMode::PlayVideo(*this, RewardType::BoostStart, [this] { BoostStartAction.Emit(); });
-    });
+    _rewardBtn->Clicked().Subscribe(
+        *this, [this] { NormalMode::PlayVideo(*this, RewardType::BoostStart, [this] { BoostStartAction.Emit(); }); });
     _loadingDisposable = Every(SpinnerTickSeconds, [this] {
         _loadingRot.z -= SpinnerTickDegrees;
         _loadingImageTrn->SetLocalEulerAngles(_loadingRot);

@@ -58,7 +58,7 @@ protected:
         Tables().Field.Assign({});
         Tables().Gimmick.Assign({});
         NormalStageContentDTO row;
-        row.ContentId = stage.ContentId;
+        row.StageId = stage.ContentId;
         Tables().NormalStageContent.Assign({row, row});
         SetHybridParam("first_stage_goal_gimmick_id", 0);
         Service::ABTest()->SetForceHybrid();

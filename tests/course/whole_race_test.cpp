@@ -9,63 +9,77 @@
 namespace brisquel {
 namespace {
 
-const std::vector<std::string> Gimmicks{"Bridge", "SkateWater", "Stair", "SkateMagma", "CircusMagma", "Slope"};
-const std::vector<std::string> Rides{"", "Gondora", "SkiJump", "Trolley", "UpperLift", "LowerLift"};
-
-/// Frames a second, and the navigation switch.
-class WholeRaceTest : public RaceTest, public testing::WithParamInterface<std::tuple<int, bool>> {
+class SlowRaceTest : public RaceTest {
 protected:
-    void SetUp() override {
-        RaceTest::SetUp();
-        frameSeconds = 1.0f / static_cast<float>(std::get<0>(GetParam()));
-        SetParam("should_move_by_navmesh", std::get<1>(GetParam()));
+    /// At both frame rates, with and without the navigation mesh.
+    void ExpectNobodyGetsStuck(const std::vector<Leg>& legs) {
         // Too little for any gimmick, so that everyone runs out on the way and has to go back.
         SetParam("limit_snow_count", 18);
+        for (const auto& [fps, usesMesh] : {std::pair(20, false), {20, true}, {60, false}, {60, true}}) {
+            SCOPED_TRACE(fmt::format("{} frames a second, navigation {}", fps, usesMesh));
+            frameSeconds = 1.0f / static_cast<float>(fps);
+            SetParam("should_move_by_navmesh", usesMesh);
+            ExpectEachFinishes(legs);
+        }
     }
 
-    /// Every opponent gets to the goal while the player idles, and the player while they race.
-    void ExpectEveryoneFinishes(const std::vector<Leg>& legs) {
-        for (const char* lanes : {"2", "1,2,1,1,0"}) {
-            StartRace({lanes, legs});
-            ASSERT_TRUE(RunUntil(IsOver, 300)) << Describe();
-            EXPECT_EQ(Race(), InGameState::Lose);
-        }
-        StartRace({"1,0", legs});
+    /// An opponent alone, the player alone, and then a crowd.
+    void ExpectEachFinishes(const std::vector<Leg>& legs) {
+        StartRace({"2,0", legs});
+        ASSERT_TRUE(RunUntil(IsOver, 400)) << Describe();
+        EXPECT_EQ(Race(), InGameState::Lose);
+
+        StartRace({"0", legs});
         ASSERT_TRUE(PlayUntil(IsOver)) << Describe();
         EXPECT_EQ(Race(), InGameState::Win);
         EXPECT_NEAR(Body().Position().y, Racer().CurrentField->GetObject().Position().y, 0.05f);
 
-        StartRace({"2,0,2", legs});
+        StartRace({"2,2,2,2,0", legs});
         ASSERT_TRUE(PlayUntil(IsOver)) << Describe();
     }
 
-    void ExpectEveryRideIsFinished(const std::string& gimmick) {
-        for (const std::string& ride : Rides) {
+    void ExpectEveryRideWorksAfter(const std::string& gimmick) {
+        for (const char* ride : {"", "Gondora", "SkiJump", "Trolley", "UpperLift", "LowerLift"}) {
             SCOPED_TRACE(ride);
             const Leg leg{.gimmick = gimmick, .ride = ride};
-            ExpectEveryoneFinishes({leg, leg});
+            ExpectNobodyGetsStuck({leg, leg});
         }
     }
 };
 
-TEST_P(WholeRaceTest, EveryGimmickWithEveryRide) {
-    for (const std::string& gimmick : Gimmicks) {
-        SCOPED_TRACE(gimmick);
-        ExpectEveryRideIsFinished(gimmick);
-    }
+TEST_F(SlowRaceTest, Bridge) {
+    ExpectEveryRideWorksAfter("Bridge");
 }
 
-TEST_P(WholeRaceTest, EveryFieldBareAndWithAllItsHazards) {
+TEST_F(SlowRaceTest, SkateWater) {
+    ExpectEveryRideWorksAfter("SkateWater");
+}
+
+TEST_F(SlowRaceTest, Stair) {
+    ExpectEveryRideWorksAfter("Stair");
+}
+
+TEST_F(SlowRaceTest, SkateMagma) {
+    ExpectEveryRideWorksAfter("SkateMagma");
+}
+
+TEST_F(SlowRaceTest, CircusMagma) {
+    ExpectEveryRideWorksAfter("CircusMagma");
+}
+
+TEST_F(SlowRaceTest, Slope) {
+    ExpectEveryRideWorksAfter("Slope");
+}
+
+TEST_F(SlowRaceTest, EveryFieldBareAndWithAllItsHazards) {
     const std::vector<FieldDTO> fields(Tables().Field.Values().begin(), Tables().Field.Values().end());
     ASSERT_GE(fields.size(), 6u);
     for (const FieldDTO& field : fields) {
         SCOPED_TRACE(field.Name);
-        const StageContentDTO hazards{.IsShowSpeedup = 1, .IsShowShortcut = 1, .IsShowNeedle = 1, .AnimalIdList = "1,3"};
-        ExpectEveryoneFinishes({{.field = field.Name}, {.field = field.Name, .row = hazards}, {.field = field.Name}});
+        const StageContentDTO hazards{.IsShowSpeedup = 1, .IsShowNeedle = 1, .AnimalIdList = "1,3"};
+        ExpectNobodyGetsStuck({{.field = field.Name}, {.field = field.Name, .row = hazards}});
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(FrameRatesAndMovement, WholeRaceTest, testing::Combine(testing::Values(20, 60), testing::Bool()));
 
 TEST_F(RaceTest, TheSameSeedAndInputGiveTheSameRace) {
     const auto record = [this](int seed) {

@@ -11,8 +11,10 @@ namespace {
 std::vector<Lane> LayOut(std::span<const int> idList, float firstX, float interval) {
     std::vector<Lane> lanes;
     int opponents = 0;
+    bool hasPlayer = false;
     for (const int id : idList) {
-        lanes.push_back({id, id == 0 ? 0 : ++opponents, interval * static_cast<float>(lanes.size()) + firstX});
+        const bool isPlayer = id == 0 && !std::exchange(hasPlayer, true);
+        lanes.push_back({id, isPlayer ? 0 : ++opponents, interval * static_cast<float>(lanes.size()) + firstX});
     }
     return lanes;
 }

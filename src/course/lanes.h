@@ -15,7 +15,8 @@ struct Material;
 struct Lane {
     /// The entry of the stage's id list: 0 for the player, or the id of an opponent's master row.
     int masterId;
-    /// 0 for the player; 1, 2, ... for the opponents, from left to right.
+    /// 0 for the player; 1, 2, ... for the opponents, from left to right. There is one player, however many zeros the
+    /// list has.
     int ownerId;
     float x;
 };

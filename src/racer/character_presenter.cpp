@@ -12,6 +12,7 @@
 #include "course/items/short_cut_item_effect.h"
 #include "course/items/snow_ball_piece.h"
 #include "course/items/speed_up_item_effect.h"
+#include "course/race_feedback.h"
 #include "course/stage_manager.h"
 #include "data/db_model.h"
 #include "engine/nav/nav_mesh_agent.h"
@@ -200,6 +201,11 @@ void CharacterPresenter::HomeBind() {
 void CharacterPresenter::Update() {
     if (!_isBound || !(_model.IsHomeChara || InGameManager::I()->IsPlaying())) return;
     _model.CurrentState->OnUpdate(_model.Input->GetInput());
+}
+
+void CharacterPresenter::OnDestroy() {
+    // The audio manager outlives the scene, and would play the footsteps on in the next one.
+    if (_model.IsPlayer) RaceFeedback::SetWalking(false);
 }
 
 void CharacterPresenter::ComeToRest() {

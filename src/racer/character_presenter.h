@@ -40,6 +40,7 @@ public:
 
 private:
     void Update() override;
+    void OnDestroy() override;
 
     void InitModel(int id, std::string name);
     void InitBehaviour();

@@ -36,7 +36,7 @@ TEST(LanesTest, PositionsAndOwners) {
     EXPECT_THAT(xs(Lanes::Hybrid(std::array{0, 1}, HybridStageType::Normal)), ElementsAre(-4, 4));
     EXPECT_THAT(xs(Lanes::Hybrid(std::array{0, 1, 2}, HybridStageType::Live)), ElementsAre(-6, 0, 6));
     EXPECT_THAT(xs(Lanes::Hybrid(std::array{0, 1}, HybridStageType::TimeAttack)), ElementsAre(0, 0));
-    const std::vector<Lane> lanes = Lanes::Normal(std::array{3, 0, 5});
+    const std::vector<Lane> lanes = Lanes::Normal(std::array{3, 0, 0});
     EXPECT_THAT((std::array{lanes[0].ownerId, lanes[1].ownerId, lanes[2].ownerId}), ElementsAre(1, 0, 2));
 }
 

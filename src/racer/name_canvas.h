@@ -8,7 +8,7 @@ namespace brisquel {
 
 class WorldText;
 
-/// The name over a racer's head, turned to the camera. It stays as the template has it unless names are switched on.
+/// A racer's name label, turned to the camera. It stays as the template has it unless names are switched on.
 class NameCanvas : public Component {
 public:
     void Init(const std::string& name);
@@ -19,7 +19,7 @@ private:
 
     void LateUpdate() override;
 
-    /// Readable from this object's +z side.
+    /// Below this object, whose +z points at the camera.
     Ref<WorldText> _nameText;
     Ref<Object> _camTrn;
 };

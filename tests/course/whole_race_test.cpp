@@ -9,7 +9,7 @@
 namespace brisquel {
 namespace {
 
-class SlowRaceTest : public RaceTest {
+class WholeRaceTest : public RaceTest {
 protected:
     /// At both frame rates, with and without the navigation mesh.
     void ExpectNobodyGetsStuck(const std::vector<Leg>& legs) {
@@ -47,31 +47,31 @@ protected:
     }
 };
 
-TEST_F(SlowRaceTest, Bridge) {
+TEST_F(WholeRaceTest, Bridge) {
     ExpectEveryRideWorksAfter("Bridge");
 }
 
-TEST_F(SlowRaceTest, SkateWater) {
+TEST_F(WholeRaceTest, SkateWater) {
     ExpectEveryRideWorksAfter("SkateWater");
 }
 
-TEST_F(SlowRaceTest, Stair) {
+TEST_F(WholeRaceTest, Stair) {
     ExpectEveryRideWorksAfter("Stair");
 }
 
-TEST_F(SlowRaceTest, SkateMagma) {
+TEST_F(WholeRaceTest, SkateMagma) {
     ExpectEveryRideWorksAfter("SkateMagma");
 }
 
-TEST_F(SlowRaceTest, CircusMagma) {
+TEST_F(WholeRaceTest, CircusMagma) {
     ExpectEveryRideWorksAfter("CircusMagma");
 }
 
-TEST_F(SlowRaceTest, Slope) {
+TEST_F(WholeRaceTest, Slope) {
     ExpectEveryRideWorksAfter("Slope");
 }
 
-TEST_F(SlowRaceTest, EveryFieldBareAndWithAllItsHazards) {
+TEST_F(WholeRaceTest, EveryFieldBareAndWithAllItsHazards) {
     const std::vector<FieldDTO> fields(Tables().Field.Values().begin(), Tables().Field.Values().end());
     ASSERT_GE(fields.size(), 6u);
     for (const FieldDTO& field : fields) {

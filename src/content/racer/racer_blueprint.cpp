@@ -24,8 +24,10 @@ namespace brisquel {
 namespace {
 
 /// Where the ball's centre is at a snow count of 0; it grows up and away from there, staying at the racer's mitts.
-constexpr Vec3 BallPosition{0, 0.3f, 0.85f};
-constexpr float NameHeight = 2.7f;
+constexpr Vec3 BallPosition{0, 0.39f, 0.92f};
+/// Seen from the camera, the name is under the racer's feet: over its head it would hide the ball. It is pulled towards
+/// the camera, or it would lie in the ground.
+constexpr Vec3 NameOffset{0, -0.85f, 2.2f};
 
 /// Keeps the groove under the snowball, and as wide as the ball presses it.
 class GrooveGuide : public Component {
@@ -95,11 +97,11 @@ struct RacerBlueprint {
     }
 
     static NameCanvas& AddNameLabel(Object& root, Color color) {
-        Object& label = root.AddChild("Name", Axis::Up * NameHeight);
+        Object& label = root.AddChild("Name");
         auto& canvas = label.Add<NameCanvas>();
-        const WorldTextDef def{.style = Ui::StyleOf({.size = 0.62f, .color = color, .hasTags = false}),
+        const WorldTextDef def{.style = Ui::StyleOf({.size = 0.5f, .color = color, .hasTags = false}),
                                .isBillboard = true};
-        canvas._nameText = label.AddChild("Text").Add<WorldText>("", def);
+        canvas._nameText = label.AddChild("Text", NameOffset).Add<WorldText>("", def);
         return canvas;
     }
 };

@@ -38,7 +38,11 @@ void Physics::Close() {
 }
 
 void Physics::Simulate() {
-    if (std::ranges::all_of(Rigidbody::AllLive(), &Rigidbody::IsKinematic)) return;
+    if (std::ranges::all_of(Rigidbody::AllLive(), &Rigidbody::IsKinematic)) {
+        // Drops the part of a step that is left over, so that a throw does not depend on those before it.
+        world->Dynamics().stepSimulation(0, 0);
+        return;
+    }
     world->SyncSolids();
     world->Dynamics().stepSimulation(Time::Delta(), MaxStepsPerFrame, Time::FixedDelta);
 }

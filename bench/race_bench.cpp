@@ -29,8 +29,14 @@ constexpr char SceneName[] = "BenchRace";
 void FillTables() {
     std::vector<StageContentDTO> rows;
     for (int i = 1; i <= FieldCount; ++i) {
-        rows.push_back({.StageId = 1, .FieldId = i, .GimmickId = i, .AfterGimmickId = i - 1, .IsShowSpeedup = 1,
-                        .IsShowShortcut = 1, .IsShowNeedle = i % 2, .AnimalIdList = "1,3"});
+        rows.push_back({.StageId = 1,
+                        .FieldId = i,
+                        .GimmickId = i,
+                        .AfterGimmickId = i - 1,
+                        .IsShowSpeedup = 1,
+                        .IsShowShortcut = 1,
+                        .IsShowNeedle = i % 2,
+                        .AnimalIdList = "1,3"});
     }
     GD::M().Game.StageContent.Assign(rows);
     GD::M().Game.Stage.Assign({{.Id = 1, .BgId = 1, .NpcIdList = "3,4,0,5,6", .GoalGimmickId = 1}});
@@ -59,7 +65,8 @@ void MeasureRace() {
     while (!GM::I() || !GM::I()->IsInitialized()) app.Step(FrameSeconds);
     FillTables();
     Scenes::Register(SceneName, BuildScene);
-    Report("Loading a race of 5 racers and 6 fields, bake included: the first time", MedianMs(1, [&] { LoadRace(app); }));
+    Report("Loading a race of 5 racers and 6 fields, bake included: the first time",
+           MedianMs(1, [&] { LoadRace(app); }));
     Report("  again", MedianMs(5, [&] { LoadRace(app); }));
 
     const auto draw = [&] {

@@ -140,16 +140,17 @@ TEST_F(ItemsTest, GatesDoWhatTheySayOnceAndOnlyInTheHybridMode) {
     };
     runThrough({{1, "Plus", 5}, "+5", 2, 2});
     Service::ABTest()->SetForceHybrid();
-    for (const Case& pass : {Case{{1, "Plus", 5}, "+5", 2, 7}, Case{{1, "Minus", 5}, "-5", 3, 0},
-                             Case{{1, "Multiple", 3}, "×3", 4, 10}, Case{{1, "Divide", 2}, "÷2", 7, 3},
-                             Case{{1, "Divide", 0}, "÷0", 7, 0}}) {
+    for (const Case& pass :
+         {Case{{1, "Plus", 5}, "+5", 2, 7}, Case{{1, "Minus", 5}, "-5", 3, 0}, Case{{1, "Multiple", 3}, "×3", 4, 10},
+          Case{{1, "Divide", 2}, "÷2", 7, 3}, Case{{1, "Divide", 0}, "÷0", 7, 0}}) {
         runThrough(pass);
     }
 }
 
 TEST_F(ItemsTest, AnAnimalEitherKnocksDownOrTurnsIntoCoins) {
     const auto coins = [] {
-        return std::ranges::count_if(Collider::AllLive(), [](Collider* one) { return one->GetObject().HasTag("FieldCoin"); });
+        return std::ranges::count_if(Collider::AllLive(),
+                                     [](Collider* one) { return one->GetObject().HasTag("FieldCoin"); });
     };
     for (const AnimalDTO& row : Tables().Animal.Values()) {
         SCOPED_TRACE(row.Name);

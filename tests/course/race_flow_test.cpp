@@ -75,9 +75,16 @@ protected:
 
     Owner listener;
     std::vector<std::string> messages;
-    const HybridNpcDTO evenMatch{.Id = 1, .ResearchMinSnowCountRate = 0.5f, .ResearchMaxSnowCountRate = 0.9f, .LimitSnowCountRate = 1,
-                                 .MoveSpeedRate = 1, .RotateSpeedRate = 1, .SnowIncreaseDistanceRate = 1,
-                                 .SnowReductionDistance = 0.5f, .ChangeDirectionSpeed = 3, .NextGimmickMoveLimit = 9};
+    const HybridNpcDTO evenMatch{.Id = 1,
+                                 .ResearchMinSnowCountRate = 0.5f,
+                                 .ResearchMaxSnowCountRate = 0.9f,
+                                 .LimitSnowCountRate = 1,
+                                 .MoveSpeedRate = 1,
+                                 .RotateSpeedRate = 1,
+                                 .SnowIncreaseDistanceRate = 1,
+                                 .SnowReductionDistance = 0.5f,
+                                 .ChangeDirectionSpeed = 3,
+                                 .NextGimmickMoveLimit = 9};
 };
 
 TEST_F(RaceFlowTest, EachFieldBeginsWhereTheRideBeforeItEnds) {
@@ -188,11 +195,14 @@ TEST_F(RaceFlowTest, AHybridOpponentIsEasedAfterLossesWithinTheLimits) {
     SetHybridParam("min_npc_rotate_speed", 8);
     SetHybridParam("max_npc_snow_increase_distance", 2);
     for (int loss = 0; loss < 7; ++loss) Service::HybridPlayer()->AddLoseStreakCount();
-    const NpcDTO record = MakeHybridNpcRecord(5, {.LimitSnowCount = 41, .MoveSpeed = 9, .RotateSpeed = 14, .SnowIncreaseDistance = 1});
-    EXPECT_THAT((std::array{record.Id, record.ResearchMinSnowCount, record.ResearchMaxSnowCount, record.LimitSnowCount}),
-                ElementsAre(5, 12, 18, 20));
-    EXPECT_THAT((std::array{record.MoveSpeed, record.RotateSpeed, record.SnowIncreaseDistance, record.SnowReductionDistance}),
-                ElementsAre(4.5f, 8, 2, 0.5f));
+    const NpcDTO record =
+        MakeHybridNpcRecord(5, {.LimitSnowCount = 41, .MoveSpeed = 9, .RotateSpeed = 14, .SnowIncreaseDistance = 1});
+    EXPECT_THAT(
+        (std::array{record.Id, record.ResearchMinSnowCount, record.ResearchMaxSnowCount, record.LimitSnowCount}),
+        ElementsAre(5, 12, 18, 20));
+    EXPECT_THAT(
+        (std::array{record.MoveSpeed, record.RotateSpeed, record.SnowIncreaseDistance, record.SnowReductionDistance}),
+        ElementsAre(4.5f, 8, 2, 0.5f));
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ TEST_F(RaceTest, TheSameSeedAndInputGiveTheSameRace) {
 }
 
 TEST_F(RaceTest, UnknownTemplatesAndEmptyTablesStillGiveARace) {
-    StartRace({"0,x,99", {{"Nowhere", "Nothing", "NoRide", {.GateList = "9,x", .AnimalIdList = "99"}}, {"Goal"}}, "None"});
+    StartRace(
+        {"0,x,99", {{"Nowhere", "Nothing", "NoRide", {.GateList = "9,x", .AnimalIdList = "99"}}, {"Goal"}}, "None"});
     EXPECT_EQ(StageManager::I()->FieldList().size(), 3u);
     EXPECT_TRUE(PlayUntil(IsOver)) << Describe();
 

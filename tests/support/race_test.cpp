@@ -1,3 +1,5 @@
+#include "support/race_test.h"
+
 #include "content/content.h"
 #include "content/racer/race_rig.h"
 #include "content/scenes/loading_scene.h"
@@ -10,7 +12,6 @@
 #include "engine/host/input.h"
 #include "framework/service.h"
 #include "platform/ad_service.h"
-#include "support/race_test.h"
 
 namespace brisquel {
 namespace {
@@ -52,9 +53,17 @@ void RaceTest::SetUp() {
     RegisterContent();
     AddLastingManagers(Scenes::Active());
     Scenes::Register("TestRace", [](Object& scene) { RaceRigBlueprint::BuildRace(scene); });
-    const NpcDTO plain{.Id = 2, .ResearchMinSnowCount = 8, .ResearchMaxSnowCount = 14, .LimitSnowCount = 20,
-                       .MoveSpeed = 5, .RotateSpeed = 10, .SnowIncreaseDistance = 1.5f, .SnowReductionDistance = 0.35f,
-                       .ChangeDirectionSpeed = 3, .ChaseProbability = 100, .NextGimmickMoveLimit = 100};
+    const NpcDTO plain{.Id = 2,
+                       .ResearchMinSnowCount = 8,
+                       .ResearchMaxSnowCount = 14,
+                       .LimitSnowCount = 20,
+                       .MoveSpeed = 5,
+                       .RotateSpeed = 10,
+                       .SnowIncreaseDistance = 1.5f,
+                       .SnowReductionDistance = 0.35f,
+                       .ChangeDirectionSpeed = 3,
+                       .ChaseProbability = 100,
+                       .NextGimmickMoveLimit = 100};
     const NpcDTO still{.Id = 1, .LimitSnowCount = 20, .SnowIncreaseDistance = 1000};
     Tables().Npc.Assign({still, plain});
 }
@@ -91,10 +100,12 @@ bool RaceTest::RunUntil(const std::function<bool()>& condition, float seconds) {
 
 bool RaceTest::PlayUntil(const std::function<bool()>& condition, float seconds) {
     Autopilot pilot;
-    return RunUntil([&] {
-        HoldStick(pilot.Steer());
-        return condition();
-    }, seconds);
+    return RunUntil(
+        [&] {
+            HoldStick(pilot.Steer());
+            return condition();
+        },
+        seconds);
 }
 
 void RaceTest::HoldStick(Vec2 direction) {

@@ -43,10 +43,9 @@ Model Snowball() {
     Model ball;
     ball.Add(Sphere(0.5f, 22), White).Paint([](const Vertex& vertex) {
         const Vec3 wave = glm::sin(vertex.position * 11.0f + 1.0f);
-        return Mix(White, SnowShade, Clamp01(0.25f + wave.x * wave.y * wave.z * 1.4f));
+        return Mix(White, Ice, Clamp01(0.2f + wave.x * wave.y * wave.z * 0.6f));
     });
-    for (const Place& place : AllOver(13, 0.465f, {1, 0.6f, 1}))
-        ball.Add(Dome(0.1f, 7), Mix(White, SnowShade, 0.6f), place);
+    for (const Place& place : AllOver(13, 0.465f, {1, 0.6f, 1})) ball.Add(Dome(0.1f, 7), Mix(White, Ice, 0.5f), place);
     return ball;
 }
 

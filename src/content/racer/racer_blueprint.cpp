@@ -27,7 +27,7 @@ namespace {
 constexpr Vec3 BallPosition{0, 0.39f, 0.92f};
 /// Seen from the camera, the name is under the racer's feet: over its head it would hide the ball. It is pulled towards
 /// the camera, or it would lie in the ground.
-constexpr Vec3 NameOffset{0, -0.85f, 2.2f};
+constexpr Vec3 NameOffset{0, -0.55f, 2.2f};
 
 /// Keeps the groove under the snowball, and as wide as the ball presses it.
 class GrooveGuide : public Component {

@@ -3,7 +3,6 @@
 #include "content/course/course_templates.h"
 #include "content/figure/figure_templates.h"
 #include "content/figure/portraits.h"
-#include "content/home/ui_effect_templates.h"
 #include "content/normal/in_game_scene.h"
 #include "content/normal/reward_popups.h"
 #include "content/normal/skin_scene.h"
@@ -11,6 +10,7 @@
 #include "content/popups/system_popups.h"
 #include "content/racer/race_rig.h"
 #include "content/racer/racer_blueprint.h"
+#include "content/scenes/home_scene.h"
 #include "content/scenes/loading_scene.h"
 
 namespace brisquel {
@@ -22,7 +22,7 @@ void RegisterContent() {
     RegisterSystemPopups();
     RegisterHouseAds();
     RegisterLoadingScene();
-    RegisterUiEffects();
+    RegisterHomeScene();
     RegisterInGameScene();
     RegisterSkinScene();
     RegisterRewardPopups();

@@ -29,6 +29,11 @@ Text& Ui::LevelBadge(Object& frame) {
     return Label(badge, "Number", "1", RectDef::Stretched(Insets::All(3)), {.size = 24});
 }
 
+CardDisplay Ui::LevelCard(Object& parent, std::string name, const RectDef& rect, Color color) {
+    const Card card = CardFace(parent, std::move(name), rect, color);
+    return {card.frame, card.art, card.name, LevelBadge(card.frame)};
+}
+
 Ui::CardCount Ui::CardCountBar(Object& parent, std::string name, const RectDef& rect) {
     RoundedRect& fill = Bar(parent, std::move(name), rect);
     Object& bar = *fill.GetObject().Parent();

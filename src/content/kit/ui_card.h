@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/ui_kit.h"
+#include "screens/outgame/common/card_display.h"
 
 namespace brisquel {
 
@@ -23,6 +24,8 @@ struct Card {
 Card CardFace(Object& parent, std::string name, const RectDef& rect, Color color = CharaCardColor);
 /// A disc on the upper left corner of `frame`; returns its number.
 Text& LevelBadge(Object& frame);
+/// A card with that disc.
+CardDisplay LevelCard(Object& parent, std::string name, const RectDef& rect, Color color);
 
 struct CardCount {
     RoundedRect& fill;

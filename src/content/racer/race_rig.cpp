@@ -89,12 +89,14 @@ void RaceRigBlueprint::AddCameras(Object& scene, const RaceRigDef& def) {
     cameras._breakGardenGoalGimmickCam->GetObject().SetEulerAngles({19, -14, 0});
 }
 
-void RaceRigBlueprint::BuildShowcase(Object& scene) {
+Showcase RaceRigBlueprint::BuildShowcase(Object& scene) {
     Object& managers = scene.AddChild("ShowcaseManagers");
     auto& stage = managers.Add<HomeStageManager>();
     stage._stageRoot = AddStageRoot(scene, managers);
     stage._backdrop = BackdropBlueprint::Build(scene);
-    managers.Add<HomeCharacterManager>()._charaRoot = scene.AddChild("Racers");
+    Object& racers = scene.AddChild("Racers");
+    managers.Add<HomeCharacterManager>()._charaRoot = racers;
+    return {*stage._stageRoot, racers};
 }
 
 void RaceRigBlueprint::RegisterTemplates() {

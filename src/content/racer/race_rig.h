@@ -10,12 +10,17 @@ struct RaceRigDef {
     bool opensWithOverview = false;
 };
 
+struct Showcase {
+    Object& stageRoot;
+    Object& charaRoot;
+};
+
 /// What every scene with a course has, before a presenter has the course built in it.
 struct RaceRigBlueprint {
     /// The main camera with the race's virtual cameras, the backdrop, the stick and all the race's managers.
     static InGameManager& BuildRace(Object& scene, const RaceRigDef& def = {});
     /// The backdrop and the managers of the course behind the home screen; no camera.
-    static void BuildShowcase(Object& scene);
+    static Showcase BuildShowcase(Object& scene);
     /// "Utility/FullScreenButton".
     static void RegisterTemplates();
 

@@ -1,0 +1,79 @@
+#include "content/home/gacha_blueprint.h"
+
+#include "content/kit/ui_card.h"
+#include "content/kit/ui_motion.h"
+#include "engine/scene/template.h"
+#include "engine/ui/button.h"
+#include "screens/outgame/gacha/gacha_manager.h"
+#include "screens/outgame/gacha/gacha_panel.h"
+#include "screens/outgame/gacha/gacha_result_card.h"
+
+namespace brisquel {
+
+using namespace Palette;
+
+struct GachaBlueprint {
+    static constexpr float CardWidth = 176;
+    static inline const Vec2 CellSize{CardWidth, 268};
+
+    static void BuildCard(Object& root) {
+        root.Add<UiRect>(RectDef::Centered(CellSize));
+        auto& result = root.Add<GachaResultCard>();
+        const Ui::Card card = Ui::CardFace(root, "Card", RectDef::TopBar(CardWidth * Ui::CardAspect));
+        result._frame = Ui::FaceOf(card.frame);
+        result._itemColor = Ui::ItemCardColor;
+        result._thumbnail = card.art;
+        result._nameText = card.name;
+        result._plusCountText = Ui::Label(root, "Plus", "", RectDef::At(Anchor::TopRight, {-30, -14}, {96, 64}),
+                                          {.size = 50, .color = Gold});
+
+        const Ui::CardCount count = Ui::CardCountBar(root, "Count", RectDef::BottomBar(34, {.left = 8}));
+        result._cardProgress = count.fill;
+        result._cardCountText = count.text;
+    }
+
+    static void AddBox(GachaPanel& panel, Object& root) {
+        panel._treasureStart = UiRect::Of(Ui::Node(root, "BoxStart", RectDef::Centered({}, {0, -1100})));
+        panel._treasureDest = UiRect::Of(Ui::Node(root, "BoxDest", RectDef::Centered({}, {0, 20})));
+        panel._treasureImg = Ui::Icon(root, "Box", GachaPanel::ClosedBoxSprite, RectDef::Centered(Vec2(420)));
+        panel._treasureTrn = panel._treasureImg->Rect();
+        panel._treasureMoveTime = 0.4f;
+    }
+
+    static void AddPrompt(GachaPanel& panel, Object& root) {
+        panel._prompt = Ui::Node(root, "TouchBtn").Add<Button>().GetObject();
+        panel._promptText =
+            Ui::Label(*panel._prompt, "Prompt", "", RectDef::Centered({560, 64}, {0, -496}), {.size = 40});
+        Ui::Pulse(panel._promptText->GetObject());
+        panel._prompt->SetActive(false);
+    }
+
+    static GachaPanel& Build(Object& parent) {
+        Object& root = Ui::Backdrop(parent, "GachaPanel", Color::Hex(0x2A1B6E), Color::Hex(0x6E4BE0));
+        auto& panel = root.Add<GachaPanel>();
+        panel._panelCanvasGroup = root.Add<UiGroup>();
+        Ui::Rays(root, "Rays", RectDef::Centered(Vec2(820)), Gold.Lighter(0.5f).WithAlpha(0.45f));
+        Ui::Label(root, "Title", "Card Pack", RectDef::Centered({560, 80}, {0, 496}), {.size = 60, .color = Gold});
+
+        panel._cardLayoutGroup =
+            Ui::Node(root, "Cells").Add<Layout>(LayoutDef{.flow = LayoutFlow::Grid, .spacing = {28, 24}});
+        panel._resultCardRoot = Ui::Node(root, "Cards");
+        AddBox(panel, root);
+        AddPrompt(panel, root);
+        root.SetActive(false);
+        return panel;
+    }
+};
+
+void RegisterGachaTemplates() {
+    Templates::Register(GachaResultCard::TemplatePath, GachaBlueprint::BuildCard);
+    Templates::Register(GachaPanel::CellTemplatePath,
+                        [](Object& root) { root.Add<UiRect>(RectDef::Centered(GachaBlueprint::CellSize)); });
+}
+
+void AddGachaOpening(Object& overlay) {
+    Object& root = Ui::Node(overlay, "Gacha");
+    root.Add<GachaManager>(GachaBlueprint::Build(root));
+}
+
+}  // namespace brisquel

@@ -40,7 +40,7 @@ Object& AddSea(Object& parent, const std::string& name, const SeaDef& def) {
 Backdrop& BackdropBlueprint::Build(Object& parent) {
     Object& root = parent.AddChild("Backdrop");
     AddSky(root, "DefaultSky", Skies::Day());
-    AddSea(root, "DefaultSea", Seas::Blue());
+    
     root.Add<SeaKeeper>(parent);
     auto& backdrop = root.Add<Backdrop>();
     for (Object* choice : {&AddSky(root, "Sky", Skies::Day()), &AddSky(root, "Night", Skies::Night()),

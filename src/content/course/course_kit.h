@@ -16,6 +16,9 @@ inline constexpr float DecalLift = 0.015f;
 /// In a model that gets a lane's material, white becomes the lane's colour and this a darker tone of it.
 inline constexpr Color Shade{0.72f, 0.72f, 0.8f};
 
+/// For coloured scenery, which would turn grey under a night sky without some light of its own.
+inline const Material Vivid{.emissive = 0.3f};
+
 /// A child that shows the shared mesh of that name, and casts no shadow.
 MeshRenderer& AddFlat(Object& parent, const std::string& name, const std::function<Model()>& build,
                       const Material& material = {});

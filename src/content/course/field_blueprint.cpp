@@ -25,10 +25,29 @@ Vec3 OnGround(Vec2 point) {
     return {point.x, 0, point.y};
 }
 
-void AddColliders(Object& root, const FieldDef& def) {
-    Object& ground = root.AddChild("Ground", {0, -0.5f, def.depth / 2});
+void AddGround(Object& root, Vec2 corner, Vec2 opposite) {
+    Object& ground = root.AddChild("Ground", OnGround(corner + opposite) / 2.0f - Axis::Up / 2.0f);
     ground.SetTag(InGameTagName::Field);
-    ground.Add<BoxCollider>(BoxCollider::Def{.size = {FieldWidth, 1, def.depth}});
+    ground.Add<BoxCollider>(BoxCollider::Def{.size = WithY(glm::abs(OnGround(opposite - corner)), 1)});
+}
+
+/// Leaves the notches open, so that dropped snow falls through them.
+void AddGround(Object& root, const FieldDef& def) {
+    constexpr float Side = FieldWidth / 2;
+    float spine = Side;
+    for (const NotchDef& notch : def.notches) spine = std::min(spine, notch.reach);
+    AddGround(root, {-spine, 0}, {spine, def.depth});
+    if (def.notches.empty()) return;
+    for (const float side : {-1.0f, 1.0f}) {
+        float z = 0;
+        for (const NotchDef& notch : def.notches) {
+            if (notch.side == side) AddGround(root, {0, std::exchange(z, notch.farZ)}, {side * Side, notch.nearZ});
+        }
+        AddGround(root, {0, z}, {side * Side, def.depth});
+    }
+}
+
+void AddObstacles(Object& root, const FieldDef& def) {
     for (const ObstacleDef& obstacle : def.obstacles) {
         const CapsuleCollider::Def post{obstacle.radius, ObstacleHeight + 2 * obstacle.radius, Axis::Up};
         root.AddChild("Obstacle", OnGround(obstacle.at)).Add<CapsuleCollider>(post);
@@ -111,8 +130,9 @@ struct FieldBlueprint {
         field._isComplexShape = !def.obstacles.empty() || !def.notches.empty();
         field._snowParticle = AddSnowfall(root, def.depth);
         AddFlat(root, def.name + "Ground", [&] { return FieldModels::Ground(def); });
-        AddStanding(root, def.name + "Decor", [&] { return FieldModels::Decor(def); });
-        AddColliders(root, def);
+        AddStanding(root, def.name + "Decor", [&] { return FieldModels::Decor(def); }, Vivid);
+        AddGround(root, def);
+        AddObstacles(root, def);
         return field;
     }
 
@@ -134,7 +154,7 @@ struct FieldBlueprint {
     static void BuildGoal(Object& root) {
         BuildGround<Goal>(root, GoalFieldDef());
         AddFlat(root, "FinishLine", FinishLine);
-        AddStanding(root, "GoalArch", GoalArch);
+        AddStanding(root, "GoalArch", GoalArch, Vivid);
         AddText(root, "GOAL", 1.7f, {.at = BannerPosition + Vec3(0, 0.12f, -0.24f), .turn = {25, 0, 0}});
     }
 
@@ -143,7 +163,7 @@ struct FieldBlueprint {
         field._coinRoot = root.AddChild("Coins", {-6, 0, 6});
         field._horizonCoinCount = 13;
         field._verticalCoinCount = 21;
-        AddStanding(root, "BonusEndFence", EndFence);
+        AddStanding(root, "BonusEndFence", EndFence, Vivid);
     }
 };
 

@@ -11,6 +11,8 @@ using namespace Props;
 namespace {
 
 constexpr float PondRadius = 2.1f;
+constexpr Color Mint = Color::Hex(0x5FDCC8);
+constexpr Color Lilac = Color::Hex(0xB9A0FF);
 
 /// Open water inside a bank of snow, with floes on it.
 Model Pond() {
@@ -30,36 +32,36 @@ Model RedPennant() {
 }
 
 /// With the places that suit a field without obstacles.
-FieldDef Open(std::string name, Color fence, std::vector<Prop> rim) {
+FieldDef Open(std::string name, Color fence, Color accent, std::vector<Prop> rim) {
     return {.name = std::move(name),
-            .fence = fence,
+            .fence = fence, .accent = accent,
             .rim = std::move(rim),
-            .speedUps = {{-1.5f, 5}, {1.5f, 12.5f}},
-            .gates = {{-5, 7}, {5.5f, 12.5f}, {1, 8.5f}},
-            .needles = {{-2.2f, 11.5f}, {4.6f, 6.2f}}};
+            .speedUps = {{-5.3f, 6.5f}, {5.5f, 13}},
+            .gates = {{-1.5f, 6.5f}, {1.8f, 12.5f}, {5.5f, 9}},
+            .needles = {{-2.3f, 11.5f}, {2.6f, 6}}};
 }
 
 FieldDef Village() {
     return {.name = "Field4",
             .depth = 20,
-            .fence = DarkWood,
+            .fence = DarkWood, .accent = Color::Hex(0xFFC070),
             .rim = {Cabin, LampPost, PineTree, Cabin, Gifts, PineTree, LampPost},
             .obstacles = {{Snowman, {-3.8f, 7.5f}, 0.9f, 1.25f}, {Snowman, {3.8f, 12.5f}, 0.9f, 1.25f}},
-            .speedUps = {{-0.5f, 5}, {0.5f, 15}},
-            .gates = {{0, 8}, {5.8f, 9.5f}, {-5.8f, 10}},
+            .speedUps = {{-6.5f, 5}, {0.8f, 15}},
+            .gates = {{-0.3f, 7}, {5.8f, 9.5f}, {4, 16}},
             .needles = {{-2.3f, 13}, {3.6f, 6}}};
 }
 
 FieldDef CrystalGrove() {
     return {.name = "Field5",
             .depth = 22,
-            .fence = Ice,
+            .fence = Ice, .accent = Lilac,
             .rim = {Crystals, Boulder, Crystals, Drift, Crystals, PineTree},
             .obstacles = {{Crystals, {-4.2f, 9}, 1, 1.25f},
                           {Crystals, {4.2f, 11}, 1, 1.25f},
                           {Crystals, {-1, 15}, 1, 1.25f}},
             .speedUps = {{-4.5f, 5}, {5.5f, 17}},
-            .gates = {{-0.8f, 5}, {0.3f, 9}, {-5.5f, 12}},
+            .gates = {{-0.8f, 5}, {0.3f, 9}, {1, 12}},
             .needles = {{3, 15}, {3.6f, 6.5f}}};
 }
 
@@ -68,9 +70,9 @@ FieldDef Ponds() {
             .depth = 22,
             .rim = {PineTree, Igloo, Boulder, PineTree, Drift, RedPennant},
             .obstacles = {{Pond, {-4.2f, 8}, PondRadius}, {Pond, {4.2f, 14}, PondRadius}},
-            .speedUps = {{-0.5f, 4.5f}, {0, 17}},
-            .gates = {{0.5f, 8}, {5.3f, 9.5f}, {-4.5f, 12}},
-            .needles = {{-1.8f, 14.5f}, {3.8f, 5.8f}}};
+            .speedUps = {{1.2f, 17}, {6.5f, 17.5f}},
+            .gates = {{0.5f, 8}, {5.3f, 9.5f}, {-2, 11.5f}},
+            .needles = {{-2, 15}, {3.8f, 5.8f}}};
 }
 
 FieldDef Hourglass() {
@@ -86,7 +88,7 @@ FieldDef Hourglass() {
 
 FieldDef Zigzag() {
     return {.name = "Field8",
-            .depth = 26,
+            .depth = 26, .accent = Mint,
             .rim = {PineTree, Tent, PineTree, Crystals, Boulder, PineTree},
             .notches = {{-1, 1.5f, 6.5f, 10}, {1, 1.5f, 15.5f, 19}},
             .speedUps = {{-5.5f, 13}, {5.8f, 12.5f}},
@@ -98,9 +100,9 @@ FieldDef Zigzag() {
 
 const std::vector<FieldDef>& CourseFields() {
     static const std::vector fields{
-        Open("Field1", Wood, {PineTree, PineTree, Boulder, PineTree, Snowman, PineTree, Drift}),
-        Open("Field2", Pink, {CandyCane, RoundTree, Gifts, Lollipop, RoundTree}),
-        Open("Field3", Blue, {Igloo, PineTree, RedPennant, Tent, PineTree, Boulder}),
+        Open("Field1", Wood, Ice, {PineTree, PineTree, Boulder, PineTree, Snowman, PineTree, Drift}),
+        Open("Field2", Pink, Pink, {CandyCane, RoundTree, Gifts, Lollipop, RoundTree}),
+        Open("Field3", Blue, Mint, {Igloo, PineTree, RedPennant, Tent, PineTree, Boulder}),
         Village(),
         CrystalGrove(),
         Ponds(),
@@ -110,13 +112,13 @@ const std::vector<FieldDef>& CourseFields() {
 }
 
 const FieldDef& GoalFieldDef() {
-    static const FieldDef goal{.name = "Goal", .depth = 14, .fence = Gold, .rim = {Balloons, PineTree, Gifts}};
+    static const FieldDef goal{.name = "Goal", .depth = 14, .fence = Gold, .hasCrest = false, .rim = {Balloons, PineTree, Gifts}};
     return goal;
 }
 
 const FieldDef& BonusFieldDef() {
     static const FieldDef bonus{
-        .name = "Bonus", .depth = 30, .fence = Gold, .rim = {Gifts, Balloons, RoundTree, CandyCane, Crystals}};
+        .name = "Bonus", .depth = 30, .fence = Gold, .accent = Lilac, .hasCrest = false, .rim = {Gifts, Balloons, RoundTree, CandyCane, Crystals}};
     return bonus;
 }
 

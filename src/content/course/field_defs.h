@@ -35,6 +35,9 @@ struct FieldDef {
     std::string name;
     float depth = 18;
     Color fence = Palette::Wood;
+    /// Of the patterns in its snow.
+    Color accent = Palette::Ice;
+    bool hasCrest = true;
     /// Planted along both rims, in turn.
     std::vector<Prop> rim;
     std::vector<ObstacleDef> obstacles;

@@ -57,28 +57,61 @@ bool IsNearNotch(const FieldDef& def, Vec2 point, float distance) {
     });
 }
 
-/// Hollows and flakes, by which the eye tells how fast the ground goes by. Each has a cell of a grid to itself.
+/// A six-armed crystal of radius 1, lying flat.
+Model Snowflake() {
+    const MeshData arm = Patch({{-0.05f, 0}, {0.05f, 0}, {0.05f, 0.95f}, {0, 1}, {-0.05f, 0.95f}});
+    const MeshData twig = Patch({{0, 0}, {0.27f, 0.2f}, {0.27f, 0.31f}, {0, 0.12f}});
+    const Model branch = Model()
+                             .Add(arm, White)
+                             .AddPair(twig, White, {.at = {0, 0, 0.38f}})
+                             .AddPair(twig, White, {.at = {0, 0, 0.66f}, .scale = Vec3(0.7f)});
+    return Model().AddRing(6, branch.Data(), White).Add(Patch(Star(0.3f, 0.2f, 6)), White);
+}
+
+/// A crest in the middle of the field.
+Model Crest(const FieldDef& def, float radius) {
+    return Model()
+        .Add(Snowflake().Data(), Snow, {.at = Axis::Up * 0.006f, .scale = {radius * 0.8f, 1, radius * 0.8f}})
+        .Add(Patch(CourseKit::Circle(radius, 32)), Mix(Snow, def.accent, 0.3f));
+}
+
+/// Scallops along the foot of a fence.
+Model Hem(const FieldDef& def, float side) {
+    constexpr float Spacing = 1.5f;
+    const MeshData scallop = Patch(CourseKit::Circle(1, 12));
+    Model hem;
+    for (float z = 1.5f; z < def.depth - 1; z += Spacing) {
+        if (IsNearNotch(def, {side * FenceX, z}, 0.4f)) continue;
+        hem.Add(scallop, Mix(Snow, def.accent, 0.4f), {.at = {side * FenceX, 0, z}});
+    }
+    return hem;
+}
+
+/// Patterns in the snow, by which the eye tells how fast the ground goes by.
 Model Marks(const FieldDef& def) {
     constexpr float Cell = 3;
-    constexpr Color Hollow = Mix(Snow, SnowShade, 0.3f);
-    const MeshData disc = Patch(CourseKit::Circle(1, 12));
-    const MeshData flake = Patch(Star(0.3f, 0.11f, 6));
+    const Vec3 middle{0, 0, def.depth / 2};
+    const float crestRadius = def.notches.empty() ? 3.6f : 2.6f;
+    const MeshData hollow = Patch(CourseKit::Circle(1, 12));
+    const MeshData flake = Patch(Star(0.5f, 0.17f, 6));
+    const Color hollowColor = Mix(Snow, def.accent, 0.2f);
     RandomStream random = RandomOf(def);
-    Model marks;
+    Model marks = Hem(def, -1).Add(Hem(def, 1));
+    if (def.hasCrest) marks.Add(Crest(def, crestRadius), {.at = middle});
     for (float z = Cell; z < def.depth - Cell; z += Cell) {
-        for (float x = Cell / 2 - FenceX; x < FenceX; x += Cell) {
-            const Vec3 at{x + random.Range(-0.7f, 0.7f), CourseKit::DecalLift / 2, z + random.Range(-1.0f, 1.0f)};
-            const float size = random.Range(0.6f, 1.1f);
-            if (IsNearNotch(def, {at.x, at.z}, size)) continue;
-            if (random.Value() < 0.45f) {
-                marks.Add(flake, Mix(Snow, Ice, 0.4f), {.at = at, .turn = {0, size * 360, 0}, .scale = Vec3(size)});
+        for (float x = Cell - FenceX; x < FenceX; x += Cell) {
+            const Vec3 at{x + random.Range(-0.7f, 0.7f), 0, z + random.Range(-1.0f, 1.0f)};
+            const float size = random.Range(0.6f, 1.0f);
+            if (IsNearNotch(def, {at.x, at.z}, size) || glm::distance(at, middle) < crestRadius + 1) continue;
+            if (random.Value() < 0.55f) {
+                marks.Add(flake, Mix(Snow, def.accent, 0.55f), {at, {0, size * 360, 0}, Vec3(size)});
                 continue;
             }
-            marks.Add(disc, Hollow, {.at = at, .scale = {size, 1, size * 0.42f}});
-            marks.Add(disc, Hollow, {.at = at + Vec3(0.6f, 0, -0.4f) * size, .scale = {size * 0.7f, 1, size * 0.3f}});
+            marks.Add(hollow, hollowColor, {.at = at, .scale = {size, 1, size * 0.42f}});
+            marks.Add(hollow, hollowColor, {.at = at + Vec3(0.6f, 0, -0.4f) * size, .scale = {size * 0.7f, 1, size * 0.3f}});
         }
     }
-    return marks;
+    return Model().Add(marks, {.at = Axis::Up * (CourseKit::DecalLift / 2)});
 }
 
 Model Fences(const FieldDef& def, float side) {

@@ -141,7 +141,7 @@ Model Podium() {
 
 void FinaleBlueprint::AddKickPoint(KickGoalGimmick& finale) {
     finale._kickTrn = finale.GetObject().AddChild("KickPoint", KickPoint);
-    AddFlat(*finale._kickTrn, "KickMark", KickMark);
+    AddFlat(*finale._kickTrn, "KickMark", KickMark, Vivid);
 }
 
 void FinaleBlueprint::BuildRateCube(Object& root) {
@@ -155,7 +155,7 @@ void FinaleBlueprint::BuildNormal(Object& root) {
     auto& finale = root.Add<NormalGoalGimmick>();
     AddKickPoint(finale);
     AddFlat(root, "Apron", Apron);
-    AddStanding(root, "ApronDecor", ApronDecor);
+    AddStanding(root, "ApronDecor", ApronDecor, Vivid);
     finale._startMoveTrn = root.AddChild("RollStart", {0, 0, ApronDepth - 1.5f});
     finale._rateCubeRoot = root.AddChild("RateCubes", {0, -CubeTop, ApronDepth + CubeSize.z / 2});
     finale._rateCube = BuildRateCube;
@@ -164,13 +164,13 @@ void FinaleBlueprint::BuildNormal(Object& root) {
 void FinaleBlueprint::BuildVictoryStand(Object& root) {
     auto& stand = root.Add<VictoryStandGoalGimmick>();
     AddFlat(root, "PodiumGround", PodiumGround);
-    AddStanding(root, "Podium", Podium);
+    AddStanding(root, "Podium", Podium, Vivid);
     stand._firstPosTrn = root.AddChild("First", PodiumSteps[0].top);
     stand._secondPosTrn = root.AddChild("Second", PodiumSteps[1].top);
     stand._thirdPosTrn = root.AddChild("Third", PodiumSteps[2].top);
     for (std::size_t i = 0; i < PodiumSteps.size(); ++i) {
         const Vec3 top = PodiumSteps[i].top;
-        AddText(root, std::to_string(i + 1), 0.3f + top.y / 2, {.at = {top.x, top.y / 2 - 0.2f, top.z - 1.45f}});
+        AddText(root, std::to_string(i + 1), 0.5f + top.y / 2, {.at = {top.x, top.y / 2 - 0.1f, top.z - 1.85f}, .turn = {30, 0, 0}});
     }
     stand._trophyRoot = AddStanding(*stand._firstPosTrn, "Trophy", Trophy, Golden).GetObject();
     stand._trophyRoot->Add<Spinner>(Vec3(0, 50, 0));

@@ -48,9 +48,9 @@ struct GardenBlueprint {
     static GardenObject& AddGarden(Object& parent, const GardenDef& def) {
         Object& root = parent.AddChild(def.name);
         root.SetActive(false);
-        AddFlat(root, def.name + "_base", [&] { return GardenBed(def); });
+        AddFlat(root, def.name + "_base", [&] { return GardenBed(def); }, Vivid);
         for (const GardenPiece& piece : def.pieces)
-            AddPart(root, "Piece", piece.mesh, piece.place, {.tint = piece.color});
+            AddPart(root, "Piece", piece.mesh, piece.place, {.tint = piece.color, .emissive = Vivid.emissive});
         auto& garden = root.Add<GardenObject>();
         garden._modelRoot = root;
         return garden;
@@ -60,7 +60,7 @@ struct GardenBlueprint {
         auto& finale = root.Add<BreakGardenGoalGimmick>();
         FinaleBlueprint::AddKickPoint(finale);
         AddFlat(root, "GardenIsland", GardenIsland);
-        AddStanding(root, "GardenSurround", GardenSurround);
+        AddStanding(root, "GardenSurround", GardenSurround, Vivid);
         finale._snowBallDest = root.AddChild("BallStop", BallStop);
         finale._impactPoint = root.AddChild("Impact", GardenCenter - Axis::Forward * 2.0f);
         finale._gardenTrn = root.AddChild("Gardens", GardenCenter);

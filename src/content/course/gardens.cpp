@@ -12,7 +12,7 @@ using namespace Shape;
 namespace {
 
 constexpr float BedHeight = 0.3f;
-constexpr Color Stone = Color::Hex(0xB4BDD2);
+constexpr Color Stone = Color::Hex(0xC8CCE0);
 constexpr Color Sandstone = Color::Hex(0xF2C58C);
 constexpr Color Glow = Color::Hex(0xFFE680);
 

@@ -25,12 +25,17 @@ constexpr int StepCount = 28;
 constexpr Vec3 StepSize{RoadWidth, 0.2f, 0.45f};
 constexpr Vec3 StepsEnd{0, StepCount* StepSize.y, StepCount* StepSize.z};
 
+constexpr int WallBlocks = 7;
+constexpr Vec3 WallBlock{0.5f, StepsEnd.y / WallBlocks, StepsEnd.z / WallBlocks};
+
+const Material Bright{.emissive = 0.65f};
+
 constexpr float LiquidLevel = -0.3f;
 constexpr Color Basalt = Color::Hex(0x4A3F55);
 
 /// The lane's coloured pad on the field, between two flags.
 Model StartPad() {
-    const Place pad{.at = {0, -0.04f, -1.1f}};
+    const Place pad{.at = {0, 0, -1.1f}};
     return Model()
         .Add(Box({RoadWidth + 0.2f, 0.16f, 2.6f}, 0.08f), White, pad)
         .AddPair(Cone(0.17f, 1.7f, 0.13f, 6), White, {.at = {RailX, 0, 0}})
@@ -39,7 +44,7 @@ Model StartPad() {
 
 Model StartArrows() {
     Model arrows;
-    for (const float z : {-1.6f, -0.75f}) arrows.Add(Patch(Chevron()), White, {{0, 0.055f, z}, {}, Vec3(1.5f)});
+    for (const float z : {-1.6f, -0.75f}) arrows.Add(Patch(Chevron()), White, {{0, 0.095f, z}, {}, Vec3(1.5f)});
     return arrows.AddPair(Torus(0.17f, 0.07f, 8, 4), White, {.at = {RailX, 1.52f, 0}});
 }
 
@@ -49,19 +54,15 @@ Model Barrier() {
         .AddPair(Box({0.2f, 1, 0.2f}), Shade, {.at = {RoadWidth / 2, -0.35f, 0}});
 }
 
-/// A girder, posts and a handrail on each side, from the origin to `end`.
-Model Railings(Vec3 end) {
-    constexpr int Spans = 5;
-    const Vec3 rail = Axis::Up * 0.85f;
-    Model side;
-    side.Add(Beam({}, end, {0.26f, 0.42f}), White, {.at = {0, -0.1f, 0}})
-        .Add(Tube({rail, end + rail}, 0.08f, 0.08f, 5), White);
-    for (int i = 1; i <= Spans; ++i) {
-        const Vec3 foot = end * (static_cast<float>(i) / Spans);
-        side.Add(Box({0.16f, 0.9f, 0.16f}), Shade, {.at = foot + rail / 2.0f})
-            .Add(Sphere(0.17f, 5), White, {.at = foot + rail});
-    }
-    return Model().AddPair(side, {.at = {RailX, 0, 0}});
+/// A point on the bow that carries a bridge, from 0 at its start to 1 at its end.
+Vec3 OnBow(float along) {
+    constexpr float Height = 2.3f;
+    return {RailX, 4 * Height * along * (1 - along), along * RoadDepth};
+}
+
+/// Snow on both girders, which sets even a blue lane off against the sea.
+Model SnowLines(Vec3 end, float height, float width) {
+    return Model().AddPair(Beam({}, end, {width, 0.1f}), White, {.at = {RailX, height, 0}});
 }
 
 /// Cross-pieces under a road or a climb that is yet to be built.
@@ -74,8 +75,24 @@ Model Ties(Vec3 end, int count) {
 }
 
 Model BridgeFrame() {
+    constexpr int Segments = 10;
     const Vec3 end{0, 0, RoadDepth};
-    return Railings(end).Add(Ties(end, 10));
+    std::vector<Vec3> bow;
+    for (int i = 0; i <= Segments; ++i) bow.push_back(OnBow(static_cast<float>(i) / Segments));
+    return Ties(end, 8)
+        .AddPair(Beam({}, end, {0.4f, 0.45f}), White, {.at = {RailX, -0.1f, 0}})
+        .AddPair(Tube(bow, 0.19f, 0.19f, 5), White);
+}
+
+Model BridgeHangers() {
+    constexpr int Count = 6;
+    Model hangers = SnowLines({0, 0, RoadDepth}, 0.14f, 0.16f);
+    for (int i = 1; i < Count; ++i) {
+        const Vec3 top = OnBow(static_cast<float>(i) / Count);
+        hangers.AddPair(Box({0.1f, top.y, 0.1f}), White, {.at = WithY(top, top.y / 2)});
+        hangers.AddPair(Dome(0.25f, 6), White, {.at = top});
+    }
+    return hangers;
 }
 
 Model Trough() {
@@ -95,7 +112,7 @@ Model Liquid(Color dark, Color light) {
 }
 
 Model Water() {
-    Model water = Liquid(Color::Hex(0x22C7E8), Color::Hex(0xB8F6FF));
+    Model water = Liquid(Color::Hex(0x22C7E8), Color::Hex(0xB8F6FF)).Add(SnowLines({0, 0, RoadDepth}, 0.2f, 0.12f));
     for (const float z : {3.0f, 6.0f, 9.0f}) {
         water.AddPair(Torus(0.22f, 0.1f, 8, 4), White, {.at = {RailX, 0.28f, z}});
     }
@@ -116,21 +133,28 @@ Model RockyMagma() {
     return magma;
 }
 
+/// Striped poles with a big top and a star on each.
 Model CircusRing() {
-    constexpr float PoleHeight = 2.2f;
-    Model side;
-    for (const float z : {4.0f, 8.0f, 12.0f}) {
-        const Vec3 top{0, PoleHeight, z};
-        side.Add(Cone(0.09f, PoleHeight, 0.09f, 5), White, {.at = WithY(top, 0)});
-        side.Add(Cone(0.34f, 0.55f, 0, 6), Red, {.at = top});
-        side.Add(Props::Bunting(top - Vec3(0, z < 5 ? 0.5f : 0, 4), top, 0.5f));
+    constexpr int Bands = 4;
+    constexpr float BandHeight = 0.42f;
+    constexpr Vec3 Top{0, Bands * BandHeight, 0};
+    Model pole;
+    for (int band = 0; band < Bands; ++band) {
+        pole.Add(Box({0.2f, BandHeight, 0.2f}), band % 2 ? White : Red, {.at = {0, (band + 0.5f) * BandHeight, 0}});
     }
-    return Magma().AddPair(side, {.at = {RailX, 0, 0}});
+    const MeshData gore = Extrude({{-0.19f, 0}, {0.19f, 0}, {0, 0.75f}}, 0.02f);
+    const Place slant{.at = Top + Vec3(0, 0, -0.45f), .turn = {37, 0, 0}};
+    const Model gores = Model().AddRing(4, gore, White, slant);
+    pole.Add(gores).Add(gores.Data(), Red, {.turn = {0, 45, 0}});
+    pole.Add(Patch(Star(0.3f, 0.14f)), Gold, {.at = Top + Axis::Up * 0.85f, .turn = {-60, 0, 0}});
+    Model ring = Magma();
+    for (const float z : {3.6f, 7.2f, 10.8f}) ring.AddPair(pole, {.at = {RailX, 0, z}});
+    return ring;
 }
 
 /// A road is stretched as it grows, so its pattern runs lengthways only.
 Model Road(float width, Color color, Color stripe) {
-    const Vec3 middle{0, -0.17f, RoadDepth / 2};
+    const Vec3 middle{0, -0.1f, RoadDepth / 2};
     return Model()
         .Add(Box({width, 0.4f, RoadDepth}, 0.14f), color, {.at = middle})
         .AddPair(Box({0.14f, 0.42f, RoadDepth - 0.3f}), stripe, {.at = WithX(middle, width / 4)});
@@ -140,8 +164,8 @@ struct RoadDef {
     std::string name;
     /// In the lane's colour.
     Model (*frame)();
-    /// What glows or glitters under the road; may be null.
-    Model (*filling)() = nullptr;
+    /// In colours of its own.
+    Model (*trim)();
     float width = RoadWidth;
     Color color = Snow;
     Color stripe = SnowShade;
@@ -161,8 +185,34 @@ Model SlopeStep() {
         .AddPair(wedge, Ice, {.at = {0.25f, 0.06f, 0}, .turn = {0, -90, 0}, .scale = {1, 1, 0.08f}});
 }
 
+/// A shape for each block of the stepped walls beside a stair, placed at the middle of the block's top.
+Model StairWalls(const MeshData& shape, float drop) {
+    Model walls;
+    for (int i = 0; i < WallBlocks; ++i) {
+        const Vec3 top = WallBlock * Vec3(0, i + 1.4f, i + 0.5f);
+        walls.AddPair(shape, White, {.at = WithX(top, RailX) - Axis::Up * drop});
+    }
+    return walls;
+}
+
 Model StairFrame() {
-    return Railings(StepsEnd).Add(Ties(StepsEnd, 10));
+    const Vec3 block{WallBlock.x, 2 * WallBlock.y, WallBlock.z};
+    return StairWalls(Box(block, 0.1f), block.y / 2).Add(Ties(StepsEnd, WallBlocks));
+}
+
+Model StairCaps() {
+    return StairWalls(Box({WallBlock.x * 0.45f, 0.12f, WallBlock.z * 0.75f}), 0);
+}
+
+Model SlopeStripes() {
+    constexpr int Count = 7;
+    const Vec3 band = Normalized(StepsEnd) * 0.55f;
+    Model stripes;
+    for (int i = 0; i < Count; ++i) {
+        const Vec3 at = StepsEnd * ((i + 0.5f) / Count);
+        stripes.AddPair(Tube({at, at + band}, 0.28f, 0.28f), White, {.at = {RailX, 0.5f, 0}});
+    }
+    return stripes;
 }
 
 /// The high, smooth walls of a slide.
@@ -191,8 +241,8 @@ void BuildTutorialArrow(Object& root) {
         [] {
             const Outline arrow{{0, 1.2f}, {-1, 0}, {-0.42f, 0}, {-0.42f, -1.1f}, {0.42f, -1.1f}, {0.42f, 0}, {1, 0}};
             return Model()
-                .Add(Extrude(arrow, 0.3f, 0.08f), Gold, {.at = {0, 1.5f, -1.6f}, .turn = {70, 0, 0}})
-                .Add(Extrude(arrow, 0.16f), Navy, {.at = {0, 1.42f, -1.6f}, .turn = {70, 0, 0}, .scale = Vec3(1.16f)});
+                .Add(Extrude(arrow, 0.3f, 0.08f), Gold, {.at = {0, 0.8f, -2}, .turn = {85, 0, 0}})
+                .Add(Extrude(arrow, 0.16f), Navy, {.at = {0, 0.72f, -2}, .turn = {85, 0, 0}, .scale = Vec3(1.16f)});
         },
         {.emissive = 0.6f});
 }
@@ -206,7 +256,7 @@ struct GimmickBlueprint {
         gimmick._height = end.y;
         gimmick._depth = end.z;
         gimmick._renderers.emplace_back(AddStanding(root, "StartPad", StartPad));
-        AddFlat(root, "StartArrows", StartArrows, {.emissive = 0.6f});
+        AddFlat(root, "StartArrows", StartArrows, Bright);
 
         // A racer that has backed off the gimmick is just clear of the trigger.
         constexpr float NearFace = RacerSize::Radius - BaseGimmick::ReturnDistance + 0.03f;
@@ -231,14 +281,14 @@ struct GimmickBlueprint {
             const Vec3 end{0, 0, RoadDepth};
             AddEnds(gimmick, end, end);
             gimmick._renderers.emplace_back(AddFlat(root, def.name + "Frame", def.frame));
-            if (def.filling) AddFlat(root, def.name + "Filling", def.filling, {.emissive = 0.7f});
+            AddFlat(root, def.name + "Trim", def.trim, Bright);
             const auto road = [&] { return Road(def.width, def.color, def.stripe); };
             gimmick._roadRoot = AddFlat(root, def.name + "Road", road).GetObject();
         });
     }
 
     template <class Kind>
-    static void RegisterSteps(const std::string& name, Model (*frame)(), Model (*step)()) {
+    static void RegisterSteps(const std::string& name, Model (*frame)(), Model (*trim)(), Model (*step)()) {
         Templates::Register("Prefabs/" + name, [=](Object& root) {
             root.SetLocalScale(StepSize);
             root.Add<MeshRenderer>(SharedMesh("Course/" + name, step)).SetCastsShadow(false);
@@ -248,6 +298,7 @@ struct GimmickBlueprint {
             const Vec3 lastStep = StepsEnd - WithX(StepSize, 0);
             AddEnds(gimmick, StepsEnd, lastStep + Vec3(0, 1, 1));
             gimmick._renderers.emplace_back(AddFlat(root, name + "Frame", frame));
+            AddFlat(root, name + "Trim", trim, Bright);
             gimmick._stairCount = StepCount;
             gimmick._stairRoot = root.AddChild("Steps");
             AddRamp(root);
@@ -256,12 +307,12 @@ struct GimmickBlueprint {
 };
 
 void RegisterGimmicks() {
-    GimmickBlueprint::RegisterRoad<BridgeGimmick>({"Bridge", BridgeFrame});
+    GimmickBlueprint::RegisterRoad<BridgeGimmick>({"Bridge", BridgeFrame, BridgeHangers});
     GimmickBlueprint::RegisterRoad<SkateWaterGimmick>({"SkateWater", Trough, Water, RoadWidth - 0.2f, Haze, White});
     GimmickBlueprint::RegisterRoad<SkateMagmaGimmick>({"SkateMagma", Trough, RockyMagma, RoadWidth - 0.6f, Haze, Ice});
     GimmickBlueprint::RegisterRoad<CircusMagmaGimmick>({"CircusMagma", Trough, CircusRing, 1.1f, Snow, Red});
-    GimmickBlueprint::RegisterSteps<StairGimmick>("Stair", StairFrame, StairStep);
-    GimmickBlueprint::RegisterSteps<SlopeGimmick>("Slope", SlopeFrame, SlopeStep);
+    GimmickBlueprint::RegisterSteps<StairGimmick>("Stair", StairFrame, StairCaps, StairStep);
+    GimmickBlueprint::RegisterSteps<SlopeGimmick>("Slope", SlopeFrame, SlopeStripes, SlopeStep);
     Templates::Register("Prefabs/ArrowTutorial", BuildTutorialArrow);
 }
 

@@ -56,7 +56,7 @@ Model VideoBadge() {
 
 Model Bolt() {
     const Outline bolt{{0.3f, 0.8f}, {-0.5f, -0.12f}, {-0.05f, -0.12f}, {-0.3f, -0.8f}, {0.5f, 0.2f}, {0.05f, 0.2f}};
-    return Model().Add(Extrude(bolt, 0.3f, 0.04f), Gold, {.at = {0, 1.25f, 0}});
+    return Model().Add(Extrude(bolt, 0.3f, 0.04f), Gold, {.at = {0, 1.4f, 0}, .turn = {20, 0, 0}, .scale = Vec3(1.3f)});
 }
 
 Model PortalFrame() {
@@ -131,11 +131,11 @@ void ItemBlueprint::BuildNeedleTrap(Object& root) {
 void ItemBlueprint::AddButton(ButtonItem& item, Color color) {
     Object& root = item.GetObject();
     AddRoundTrigger(root, InGameTagName::Item, 0.8f, 0.4f);
-    AddFlat(root, "ButtonSocket", [] { return Model().Add(Cylinder(1.05f, 0.3f, 0.08f, 16), Navy.Lighter(0.15f)); });
+    AddFlat(root, "ButtonSocket", [] { return Model().Add(Cylinder(1.05f, 0.3f, 0.08f, 16), Navy.Lighter(0.25f)); });
     const auto cap = [] { return Model().Add(Cylinder(0.82f, 0.8f, 0.14f, 16), White); };
     item._button = AddFlat(root, "ButtonCap", cap, {.tint = color, .emissive = 0.3f, .gloss = 0.5f}).GetObject();
 
-    item._popRoot = root.AddChild("Pop", {0, 2.6f, 0});
+    item._popRoot = root.AddChild("Pop", {0, 3.2f, 0});
     const auto dots = [] { return Model().AddRing(6, Sphere(0.11f, 5), Grey, {.at = {0, 0, 0.4f}}); };
     item._loadingImageRoot = AddFlat(*item._popRoot, "LoadingDots", dots).GetObject();
     item._rewardIconRoot = AddFlat(*item._popRoot, "VideoBadge", VideoBadge, {.isLit = false}).GetObject();
@@ -144,7 +144,7 @@ void ItemBlueprint::AddButton(ButtonItem& item, Color color) {
 
 void ItemBlueprint::BuildSpeedUp(Object& root) {
     auto& item = root.Add<SpeedUpItem>();
-    AddButton(item, Blue);
+    AddButton(item, Color::Hex(0x2FC8FF));
     item._symbolRoot = AddStanding(root, "Bolt", Bolt, Polished).GetObject();
 }
 

@@ -70,13 +70,13 @@ Model Cabin() {
 Model CabinTrim() {
     const Vec3 corner{HalfWidth, WallHeight, CabinDepth / 2 - 0.2f};
     return Model()
-        .Add(Box({2 * HalfWidth - 0.5f, 0.06f, CabinDepth - 0.6f}), Snow)
-        .Add(Patch(Chevron()), SnowShade, {.at = {0, 0.045f, 0}, .scale = Vec3(1.6f)})
+        .Add(Box({2 * HalfWidth - 0.5f, 0.06f, CabinDepth - 0.6f}), Snow, {.at = {0, 0.01f, 0}}).Add(Patch(Chevron()), Ice, {.at = {0, 0.06f, 0}, .scale = Vec3(1.6f)})
         .AddPair(Tube({WithZ(corner, -corner.z), corner}, 0.15f, 0.15f), White);
 }
 
+/// It folds into the wall at its origin.
 Model Door() {
-    return Model().Add(Box({2 * HalfWidth, WallHeight * 0.7f, 0.14f}, 0.06f), Gold, {.at = {0, WallHeight / 2, 0}});
+    return Model().Add(Box({2 * HalfWidth, WallHeight * 0.7f, 0.14f}, 0.06f), Gold, {.at = {HalfWidth, WallHeight / 2, 0}});
 }
 
 Model Wheel() {
@@ -192,10 +192,10 @@ struct RideBlueprint {
         ride._boxTrn = box;
         ride._renderers.emplace_back(AddFlat(box, "Cabin", Cabin));
         AddFlat(box, "CabinTrim", CabinTrim);
-        const Vec3 doorway = Axis::Forward * (CabinDepth / 2 - 0.3f);
-        ride._enterDoorTrn = AddPlaced(box, "EnterDoor", {.at = -doorway, .scale = {0, 1, 1}});
-        ride._exitDoorTrn = box.AddChild("ExitDoor", doorway);
-        for (const Ref<Object>& door : {ride._enterDoorTrn, ride._exitDoorTrn}) AddFlat(*door, "CabinDoor", Door);
+        const Vec3 hinge{-HalfWidth, 0, CabinDepth / 2 - 0.3f};
+        ride._enterDoorTrn = AddPlaced(box, "EnterDoor", {.at = WithZ(hinge, -hinge.z), .scale = {0, 1, 1}});
+        ride._exitDoorTrn = box.AddChild("ExitDoor", hinge);
+        for (const Ref<Object>& door : {ride._enterDoorTrn, ride._exitDoorTrn}) AddFlat(*door, "CabinDoor", Door, Vivid);
         ride._endTransform = ride.GetObject().AddChild("End", {0, ride._height, ride._depth});
         AddEndTrigger(*ride._endTransform, {});
     }
@@ -203,7 +203,7 @@ struct RideBlueprint {
     static void BuildGondola(Object& root) {
         AddCabin(Begin<Gondora>(root, GondolaEnd, "GondolaTowers", GondolaTowers));
         Object& axle = AddPlaced(root, "Axle", {.at = {0, TowerHeight, 2.3f}, .turn = {90, 0, 0}});
-        AddFlat(axle, "GondolaWheel", Wheel).GetObject().Add<Spinner>(Vec3(0, 90, 0));
+        AddFlat(axle, "GondolaWheel", Wheel, Vivid).GetObject().Add<Spinner>(Vec3(0, 90, 0));
     }
 
     static void AddLiftCabin(BaseLift& lift, Vec3 end) {
@@ -232,9 +232,9 @@ struct RideBlueprint {
 
     static void BuildTrolley(Object& root) {
         auto& trolley = Begin<Trolley>(root, TrolleyEnd, "Rails", Rails);
-        AddFlat(root, "RailBed", RailBed);
+        AddFlat(root, "RailBed", RailBed, Vivid);
         trolley._trolleyTrn = root.AddChild("Car", {0, -0.15f, 3.2f});
-        AddFlat(*trolley._trolleyTrn, "TrolleyCar", TrolleyCar);
+        AddFlat(*trolley._trolleyTrn, "TrolleyCar", TrolleyCar, Vivid);
         const Vec3 seat = Axis::Up * SeatHeight;
         trolley._firstTrn = root.AddChild("First", RailPoints[0] + seat);
         trolley._middleTrn = root.AddChild("Middle", RailPoints[1] + seat);

@@ -64,7 +64,8 @@ SkyDef Skies::Aurora() {
 }
 
 SeaDef Seas::Blue() {
-    return {};
+    // Towards turquoise, to keep clear of the player's blue.
+    return {.deep = Color::Hex(0x1FB0EE), .shallow = Color::Hex(0x4FD6F7), .crest = Color::Hex(0xDDFAFF, 0.45f)};
 }
 
 SeaDef Seas::Green() {

@@ -27,10 +27,10 @@ class GateSpawnPoint : public ItemSpawnPoint {};
 /// One section of a course, on which the racers roll up snow: the root of a template "Fields/<name>".
 ///
 /// Its origin is the middle of its near edge, at the height of the ground. The ground is one or more solid box
-/// colliders, on objects tagged "Field", that cover its `Width` and `Depth` but for holes; any other solid collider is an
-/// obstacle. Racers arrive anywhere from x = -8 to 8 in its first 3 units and leave through the same part of its last
-/// 3, so those two strips and the centre stay clear. A field with obstacles or holes within its bounds has a complex
-/// shape; its holes are filled with obstacles, and every part of the ground can be walked to.
+/// colliders, on objects tagged "Field", that cover its `Width` and `Depth` but for holes; any other solid collider is
+/// an obstacle. Racers arrive anywhere from x = -8 to 8 in its first 3 units and leave through the same part of its
+/// last 3, so those two strips and the centre stay clear. A field with obstacles or holes within its bounds has a
+/// complex shape; its holes are filled with obstacles, and every part of the ground can be walked to.
 class Field : public Component {
 public:
     /// For a race; the goal and bonus fields have no row.

@@ -27,12 +27,14 @@ private:
     Ref<Object> _scene;
 };
 
-Object& AddSky(Object& parent, const std::string& name, const SkyDef& def) {
-    return parent.AddChild(name).Add<Sky>(def).GetObject();
-}
-
 Object& AddSea(Object& parent, const std::string& name, const SeaDef& def) {
     return parent.AddChild(name, Axis::Up * SeaLevel).Add<Sea>(def).GetObject();
+}
+
+Object& AddSky(Object& parent, const std::string& name, const SkyDef& def, const std::optional<SeaDef>& sea = {}) {
+    Object& sky = parent.AddChild(name).Add<Sky>(def).GetObject();
+    if (sea) AddSea(sky, "Sea", *sea);
+    return sky;
 }
 
 }  // namespace
@@ -40,14 +42,16 @@ Object& AddSea(Object& parent, const std::string& name, const SeaDef& def) {
 Backdrop& BackdropBlueprint::Build(Object& parent) {
     Object& root = parent.AddChild("Backdrop");
     AddSky(root, "DefaultSky", Skies::Day());
-    
+
     root.Add<SeaKeeper>(parent);
     auto& backdrop = root.Add<Backdrop>();
-    for (Object* choice : {&AddSky(root, "Sky", Skies::Day()), &AddSky(root, "Night", Skies::Night()),
-                           &AddSky(root, "Evening", Skies::Evening()), &AddSky(root, "Aurora", Skies::Aurora()),
-                           &AddSky(root, "GreenSky", Skies::Green()), &AddSky(root, "BlueNight", Skies::BlueNight()),
-                           &AddSea(root, "BlueSea", Seas::Blue()), &AddSea(root, "GreenSea", Seas::Green()),
-                           &AddSea(root, "Magma", Seas::Magma())}) {
+    // The night skies have no sea: the playing camera looks down, and a sea would hide their stars.
+    for (Object* choice :
+         {&AddSky(root, "Sky", Skies::Day(), Seas::Blue()), &AddSky(root, "Night", Skies::Night()),
+          &AddSky(root, "Evening", Skies::Evening(), Seas::Dusk()), &AddSky(root, "Aurora", Skies::Aurora()),
+          &AddSky(root, "GreenSky", Skies::Green(), Seas::Green()), &AddSky(root, "BlueNight", Skies::BlueNight()),
+          &AddSea(root, "BlueSea", Seas::Blue()), &AddSea(root, "GreenSea", Seas::Green()),
+          &AddSea(root, "Magma", Seas::Magma())}) {
         choice->SetActive(false);
         backdrop._choices[choice->Name()] = choice;
     }

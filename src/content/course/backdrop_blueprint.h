@@ -6,7 +6,7 @@ class Backdrop;
 class Object;
 
 struct BackdropBlueprint {
-    /// A day sky over a blue sea, and every sky and sea that a stage can put in their place.
+    /// A day sky, and every sky and sea that a stage can choose.
     static Backdrop& Build(Object& parent);
 };
 

@@ -130,7 +130,8 @@ struct FieldBlueprint {
         field._isComplexShape = !def.obstacles.empty() || !def.notches.empty();
         field._snowParticle = AddSnowfall(root, def.depth);
         AddFlat(root, def.name + "Ground", [&] { return FieldModels::Ground(def); });
-        AddStanding(root, def.name + "Decor", [&] { return FieldModels::Decor(def); }, Vivid);
+        AddStanding(
+            root, def.name + "Decor", [&] { return FieldModels::Decor(def); }, Vivid);
         AddGround(root, def);
         AddObstacles(root, def);
         return field;

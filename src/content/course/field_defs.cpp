@@ -34,7 +34,8 @@ Model RedPennant() {
 /// With the places that suit a field without obstacles.
 FieldDef Open(std::string name, Color fence, Color accent, std::vector<Prop> rim) {
     return {.name = std::move(name),
-            .fence = fence, .accent = accent,
+            .fence = fence,
+            .accent = accent,
             .rim = std::move(rim),
             .speedUps = {{-5.3f, 6.5f}, {5.5f, 13}},
             .gates = {{-1.5f, 6.5f}, {1.8f, 12.5f}, {5.5f, 9}},
@@ -44,7 +45,8 @@ FieldDef Open(std::string name, Color fence, Color accent, std::vector<Prop> rim
 FieldDef Village() {
     return {.name = "Field4",
             .depth = 20,
-            .fence = DarkWood, .accent = Color::Hex(0xFFC070),
+            .fence = DarkWood,
+            .accent = Color::Hex(0xFFC070),
             .rim = {Cabin, LampPost, PineTree, Cabin, Gifts, PineTree, LampPost},
             .obstacles = {{Snowman, {-3.8f, 7.5f}, 0.9f, 1.25f}, {Snowman, {3.8f, 12.5f}, 0.9f, 1.25f}},
             .speedUps = {{-6.5f, 5}, {0.8f, 15}},
@@ -55,7 +57,8 @@ FieldDef Village() {
 FieldDef CrystalGrove() {
     return {.name = "Field5",
             .depth = 22,
-            .fence = Ice, .accent = Lilac,
+            .fence = Ice,
+            .accent = Lilac,
             .rim = {Crystals, Boulder, Crystals, Drift, Crystals, PineTree},
             .obstacles = {{Crystals, {-4.2f, 9}, 1, 1.25f},
                           {Crystals, {4.2f, 11}, 1, 1.25f},
@@ -88,7 +91,8 @@ FieldDef Hourglass() {
 
 FieldDef Zigzag() {
     return {.name = "Field8",
-            .depth = 26, .accent = Mint,
+            .depth = 26,
+            .accent = Mint,
             .rim = {PineTree, Tent, PineTree, Crystals, Boulder, PineTree},
             .notches = {{-1, 1.5f, 6.5f, 10}, {1, 1.5f, 15.5f, 19}},
             .speedUps = {{-5.5f, 13}, {5.8f, 12.5f}},
@@ -112,13 +116,18 @@ const std::vector<FieldDef>& CourseFields() {
 }
 
 const FieldDef& GoalFieldDef() {
-    static const FieldDef goal{.name = "Goal", .depth = 14, .fence = Gold, .hasCrest = false, .rim = {Balloons, PineTree, Gifts}};
+    static const FieldDef goal{
+        .name = "Goal", .depth = 14, .fence = Gold, .hasCrest = false, .rim = {Balloons, PineTree, Gifts}};
     return goal;
 }
 
 const FieldDef& BonusFieldDef() {
-    static const FieldDef bonus{
-        .name = "Bonus", .depth = 30, .fence = Gold, .accent = Lilac, .hasCrest = false, .rim = {Gifts, Balloons, RoundTree, CandyCane, Crystals}};
+    static const FieldDef bonus{.name = "Bonus",
+                                .depth = 30,
+                                .fence = Gold,
+                                .accent = Lilac,
+                                .hasCrest = false,
+                                .rim = {Gifts, Balloons, RoundTree, CandyCane, Crystals}};
     return bonus;
 }
 

@@ -108,7 +108,8 @@ Model Marks(const FieldDef& def) {
                 continue;
             }
             marks.Add(hollow, hollowColor, {.at = at, .scale = {size, 1, size * 0.42f}});
-            marks.Add(hollow, hollowColor, {.at = at + Vec3(0.6f, 0, -0.4f) * size, .scale = {size * 0.7f, 1, size * 0.3f}});
+            marks.Add(hollow, hollowColor,
+                      {.at = at + Vec3(0.6f, 0, -0.4f) * size, .scale = {size * 0.7f, 1, size * 0.3f}});
         }
     }
     return Model().Add(marks, {.at = Axis::Up * (CourseKit::DecalLift / 2)});

@@ -170,7 +170,8 @@ void FinaleBlueprint::BuildVictoryStand(Object& root) {
     stand._thirdPosTrn = root.AddChild("Third", PodiumSteps[2].top);
     for (std::size_t i = 0; i < PodiumSteps.size(); ++i) {
         const Vec3 top = PodiumSteps[i].top;
-        AddText(root, std::to_string(i + 1), 0.5f + top.y / 2, {.at = {top.x, top.y / 2 - 0.1f, top.z - 1.85f}, .turn = {30, 0, 0}});
+        AddText(root, std::to_string(i + 1), 0.35f + top.y / 2,
+                {.at = {top.x, top.y / 2, top.z - 1.65f}, .turn = {15, 0, 0}});
     }
     stand._trophyRoot = AddStanding(*stand._firstPosTrn, "Trophy", Trophy, Golden).GetObject();
     stand._trophyRoot->Add<Spinner>(Vec3(0, 50, 0));

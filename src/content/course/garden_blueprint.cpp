@@ -48,7 +48,8 @@ struct GardenBlueprint {
     static GardenObject& AddGarden(Object& parent, const GardenDef& def) {
         Object& root = parent.AddChild(def.name);
         root.SetActive(false);
-        AddFlat(root, def.name + "_base", [&] { return GardenBed(def); }, Vivid);
+        AddFlat(
+            root, def.name + "_base", [&] { return GardenBed(def); }, Vivid);
         for (const GardenPiece& piece : def.pieces)
             AddPart(root, "Piece", piece.mesh, piece.place, {.tint = piece.color, .emissive = Vivid.emissive});
         auto& garden = root.Add<GardenObject>();

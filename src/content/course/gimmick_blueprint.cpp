@@ -181,7 +181,7 @@ Model StairStep() {
 Model SlopeStep() {
     const MeshData wedge = Extrude({{0, 0.1f}, {1, 1.1f}, {1, -0.4f}, {0, -1.4f}}, 1);
     return Model()
-        .Add(wedge, Haze, {.turn = {0, -90, 0}})
+        .Add(wedge, Snow, {.turn = {0, -90, 0}})
         .AddPair(wedge, Ice, {.at = {0.25f, 0.06f, 0}, .turn = {0, -90, 0}, .scale = {1, 1, 0.08f}});
 }
 
@@ -283,7 +283,7 @@ struct GimmickBlueprint {
             gimmick._renderers.emplace_back(AddFlat(root, def.name + "Frame", def.frame));
             AddFlat(root, def.name + "Trim", def.trim, Bright);
             const auto road = [&] { return Road(def.width, def.color, def.stripe); };
-            gimmick._roadRoot = AddFlat(root, def.name + "Road", road).GetObject();
+            gimmick._roadRoot = AddFlat(root, def.name + "Road", road, Vivid).GetObject();
         });
     }
 
@@ -291,7 +291,7 @@ struct GimmickBlueprint {
     static void RegisterSteps(const std::string& name, Model (*frame)(), Model (*trim)(), Model (*step)()) {
         Templates::Register("Prefabs/" + name, [=](Object& root) {
             root.SetLocalScale(StepSize);
-            root.Add<MeshRenderer>(SharedMesh("Course/" + name, step)).SetCastsShadow(false);
+            root.Add<MeshRenderer>(SharedMesh("Course/" + name, step), Vivid).SetCastsShadow(false);
         });
         Templates::Register("Gimmicks/" + name, [=](Object& root) {
             StepGimmick& gimmick = root.Add<Kind>();

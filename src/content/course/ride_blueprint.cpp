@@ -70,13 +70,15 @@ Model Cabin() {
 Model CabinTrim() {
     const Vec3 corner{HalfWidth, WallHeight, CabinDepth / 2 - 0.2f};
     return Model()
-        .Add(Box({2 * HalfWidth - 0.5f, 0.06f, CabinDepth - 0.6f}), Snow, {.at = {0, 0.01f, 0}}).Add(Patch(Chevron()), Ice, {.at = {0, 0.06f, 0}, .scale = Vec3(1.6f)})
+        .Add(Box({2 * HalfWidth - 0.5f, 0.06f, CabinDepth - 0.6f}), Snow, {.at = {0, 0.01f, 0}})
+        .Add(Patch(Chevron()), Ice, {.at = {0, 0.06f, 0}, .scale = Vec3(1.6f)})
         .AddPair(Tube({WithZ(corner, -corner.z), corner}, 0.15f, 0.15f), White);
 }
 
 /// It folds into the wall at its origin.
 Model Door() {
-    return Model().Add(Box({2 * HalfWidth, WallHeight * 0.7f, 0.14f}, 0.06f), Gold, {.at = {HalfWidth, WallHeight / 2, 0}});
+    return Model().Add(Box({2 * HalfWidth, WallHeight * 0.7f, 0.14f}, 0.06f), Gold,
+                       {.at = {HalfWidth, WallHeight / 2, 0}});
 }
 
 Model Wheel() {
@@ -195,7 +197,8 @@ struct RideBlueprint {
         const Vec3 hinge{-HalfWidth, 0, CabinDepth / 2 - 0.3f};
         ride._enterDoorTrn = AddPlaced(box, "EnterDoor", {.at = WithZ(hinge, -hinge.z), .scale = {0, 1, 1}});
         ride._exitDoorTrn = box.AddChild("ExitDoor", hinge);
-        for (const Ref<Object>& door : {ride._enterDoorTrn, ride._exitDoorTrn}) AddFlat(*door, "CabinDoor", Door, Vivid);
+        for (const Ref<Object>& door : {ride._enterDoorTrn, ride._exitDoorTrn})
+            AddFlat(*door, "CabinDoor", Door, Vivid);
         ride._endTransform = ride.GetObject().AddChild("End", {0, ride._height, ride._depth});
         AddEndTrigger(*ride._endTransform, {});
     }

@@ -72,6 +72,10 @@ SeaDef Seas::Green() {
     return {.deep = Color::Hex(0x0BA58F), .shallow = Color::Hex(0x36DDB0), .crest = Color::Hex(0xD8FFEA, 0.5f)};
 }
 
+SeaDef Seas::Dusk() {
+    return {.deep = Color::Hex(0x8A6BE8), .shallow = Color::Hex(0xD08CEB), .crest = Color::Hex(0xFFE2C0, 0.6f)};
+}
+
 SeaDef Seas::Magma() {
     return {.deep = Color::Hex(0x9E1414),
             .shallow = Color::Hex(0xFF5A14),

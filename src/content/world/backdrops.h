@@ -17,6 +17,7 @@ SkyDef Aurora();
 namespace Seas {
 SeaDef Blue();
 SeaDef Green();
+SeaDef Dusk();
 SeaDef Magma();
 }  // namespace Seas
 

@@ -15,6 +15,11 @@ void BaseGimmick::SetMaterial() {
     Lanes::Paint(_renderers, _characterId);
 }
 
+void BaseGimmick::SetIsAdsFlag(bool hasFlag) {
+    _isAdsFlag = hasFlag;
+    if (hasFlag && _adsFlag) _adsFlag->SetActive(true);
+}
+
 void BaseGimmick::HideAdsFlag() {
     if (_adsFlag) _adsFlag->SetActive(false);
 }

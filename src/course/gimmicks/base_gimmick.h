@@ -45,7 +45,7 @@ public:
 
     /// Whether a flag stands at its end, for the racer to take down.
     bool IsAdsFlag() const { return _isAdsFlag; }
-    void SetIsAdsFlag(bool hasFlag) { _isAdsFlag = hasFlag; }
+    void SetIsAdsFlag(bool hasFlag);
     void HideAdsFlag();
 
 protected:

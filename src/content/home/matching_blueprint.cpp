@@ -42,6 +42,9 @@ struct MatchingBlueprint {
             Ui::Plate(panel, "Frame", RectDef::Docked(Anchor::Left, {16, 4}, Vec2(108)), White, 28).GetObject();
         card._avatarIcon = Ui::Icon(frame, "Avatar", "", RectDef::Stretched(Insets::All(5)));
         card._bossIconObj = Ui::Icon(frame, "Boss", "Home/Boss", RectDef::Stretched(Insets::All(6))).GetObject();
+        Ui::Label(*card._bossIconObj, "Taunt", "Catch me if you can!",
+                  RectDef::Docked(Anchor::Left, {116, -28}, {400, 44}),
+                  {.size = 30, .color = Gold, .align = Anchor::Left});
         card._bossIconObj->SetActive(false);
 
         card._nameText = Ui::Label(panel, "Name", "", RectDef::Docked(Anchor::Left, {138, 26}, {192, 52}),

@@ -68,7 +68,7 @@ struct SettingsBlueprint {
 
     /// Returns the column of buttons, which the panel fits itself to.
     static Object& Build(Object& root, SettingsPopup& popup) {
-        const auto [panel, title] = AddDialog(root, "Settings", 0);
+        const auto [panel, title] = AddDialog(root, "Settings", DialogWidth);
         Object& column = Ui::Node(panel, "Rows", RectDef::TopBar(0));
         column.Add<Layout>(LayoutDef{.spacing = Vec2(18), .padding = {.top = 76, .bottom = 44}, .fitsHeight = true});
         UiRect::Of(column).Resized().Subscribe(

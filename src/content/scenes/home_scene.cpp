@@ -8,6 +8,7 @@
 #include "content/kit/ui_kit.h"
 #include "content/racer/race_rig.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/particle_system.h"
 #include "framework/constants.h"
 #include "screens/outgame/common/image_scroll.h"
@@ -36,6 +37,15 @@ Object& AddSnowfall(Object& scene) {
                                               .acceleration = {0.08f, 0, 0},
                                               .sizeOverLife = {0, 1, 1, 1, 0}});
     return snow;
+}
+
+/// The camera stands much further from the course than in a race.
+void PushFogBack(Object& scene) {
+    constexpr float Distance = 35;
+    for (brisquel::Sky* sky : scene.GetAllInChildren<brisquel::Sky>(true)) {
+        sky->def.fogStart += Distance;
+        sky->def.fogEnd += Distance;
+    }
 }
 
 /// Keeps the header readable against any sky.
@@ -67,6 +77,7 @@ struct HomeSceneBlueprint {
     static void Build(Object& scene) {
         scene.AddChild("MainCamera").Add<Camera>().shadowRange = 80;
         const Showcase showcase = RaceRigBlueprint::BuildShowcase(scene);
+        PushFogBack(scene);
         Object& snowfall = AddSnowfall(scene);
         AddEffectLayers(scene);
 

@@ -169,6 +169,8 @@ struct RoadDef {
     float width = RoadWidth;
     Color color = Snow;
     Color stripe = SnowShade;
+    /// The models are squeezed or stretched to it.
+    float depth = RoadDepth;
 };
 
 /// In a step's own measure. The ramp that a racer climbs runs through the middle of its tread.
@@ -278,11 +280,15 @@ struct GimmickBlueprint {
     static void RegisterRoad(const RoadDef& def) {
         Templates::Register("Gimmicks/" + def.name, [def](Object& root) {
             RoadGimmick& gimmick = root.Add<Kind>();
-            const Vec3 end{0, 0, RoadDepth};
+            const Vec3 end{0, 0, def.depth};
+            const auto fit = [&](const Model& model) {
+                return Model().Add(model, {.scale = {1, 1, end.z / RoadDepth}});
+            };
             AddEnds(gimmick, end, end);
-            gimmick._renderers.emplace_back(AddFlat(root, def.name + "Frame", def.frame));
-            AddFlat(root, def.name + "Trim", def.trim, Bright);
-            const auto road = [&] { return Road(def.width, def.color, def.stripe); };
+            gimmick._renderers.emplace_back(AddFlat(root, def.name + "Frame", [&] { return fit(def.frame()); }));
+            AddFlat(
+                root, def.name + "Trim", [&] { return fit(def.trim()); }, Bright);
+            const auto road = [&] { return fit(Road(def.width, def.color, def.stripe)); };
             gimmick._roadRoot = AddFlat(root, def.name + "Road", road, Vivid).GetObject();
         });
     }
@@ -308,6 +314,8 @@ struct GimmickBlueprint {
 
 void RegisterGimmicks() {
     GimmickBlueprint::RegisterRoad<BridgeGimmick>({"Bridge", BridgeFrame, BridgeHangers});
+    GimmickBlueprint::RegisterRoad<BridgeGimmick>(
+        {.name = "ShortBridge", .frame = BridgeFrame, .trim = BridgeHangers, .depth = 4.4f});
     GimmickBlueprint::RegisterRoad<SkateWaterGimmick>({"SkateWater", Trough, Water, RoadWidth - 0.2f, Haze, White});
     GimmickBlueprint::RegisterRoad<SkateMagmaGimmick>({"SkateMagma", Trough, RockyMagma, RoadWidth - 0.6f, Haze, Ice});
     GimmickBlueprint::RegisterRoad<CircusMagmaGimmick>({"CircusMagma", Trough, CircusRing, 1.1f, Snow, Red});

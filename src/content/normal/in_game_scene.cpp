@@ -3,6 +3,7 @@
 #include "content/kit/ui_kit.h"
 #include "content/normal/home_overlay.h"
 #include "content/normal/result_panels.h"
+#include "content/normal/snow_hint.h"
 #include "content/racer/drag_hint.h"
 #include "content/racer/race_rig.h"
 #include "course/in_game_manager.h"
@@ -58,6 +59,7 @@ struct InGameBlueprint {
         Object& hud = AddHud(canvas, race);
         AddGauge(view, hud);
         AddDragHint(hud, race);
+        AddSnowHint(hud, race);
         view._homePanel = HomePanelBlueprint::Build(canvas, hud);
         view._clearPanel = ResultPanelsBlueprint::BuildClear(canvas);
         view._gameOverPanel = ResultPanelsBlueprint::BuildGameOver(canvas);

@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "data/api/url.h"
+#include "debug/debug_service.h"
 #include "engine/io/folders.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -18,6 +19,7 @@ App::App(const AppSettings& settings) : _settings(settings), _sdks(settings.isIn
     if (!std::filesystem::is_directory(Folders::Data())) {
         throw std::runtime_error("the data folder " + Folders::Data().string() + " can't be made");
     }
+    DebugService::SetMenuEnabled(settings.hasDebugMenu);
     URL::SetCloudFrontUrl(settings.cdnUrl);
     Screen::SetSize(settings.size.value_or(Pixels(Screen::ReferenceWidth, Screen::ReferenceHeight)));
     if (settings.isInteractive) {

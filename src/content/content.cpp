@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/course/course_templates.h"
+#include "content/debug/debug_menu_blueprint.h"
 #include "content/figure/figure_templates.h"
 #include "content/figure/portraits.h"
 #include "content/normal/in_game_scene.h"
@@ -12,6 +13,7 @@
 #include "content/racer/racer_blueprint.h"
 #include "content/scenes/home_scene.h"
 #include "content/scenes/loading_scene.h"
+#include "content/scenes/special_offer_scene.h"
 
 namespace brisquel {
 
@@ -21,6 +23,8 @@ void RegisterContent() {
     RegisterCourse();
     RegisterSystemPopups();
     RegisterHouseAds();
+    RegisterSpecialOfferScene();
+    RegisterDebugMenu();
     RegisterLoadingScene();
     RegisterHomeScene();
     RegisterInGameScene();

@@ -95,6 +95,10 @@ void KDAudioManager::StopInGameBGM() {
     if (IsSoundOn()) _inGame.Clear();
 }
 
+void KDAudioManager::ForceStopAll() {
+    for (const Music* music : {&_general, &_outGame, &_inGame}) music->Clear();
+}
+
 void KDAudioManager::SetBgmVolume(float volume) {
     for (Music* music : {&_general, &_outGame, &_inGame}) {
         music->volume = volume;

@@ -41,6 +41,8 @@ public:
     void PauseOutGameBgm();
     void ResumeOutGameBgm();
     void StopInGameBGM();
+    /// All three sources.
+    void ForceStopAll();
     /// Gives all three sources the one volume.
     void SetBgmVolume(float volume);
 

@@ -1,6 +1,7 @@
 #include "framework/kd_game_manager.h"
 
 #include "data/db_model.h"
+#include "debug/debug_service.h"
 #include "engine/core/time.h"
 #include "engine/host/frame_pacer.h"
 #include "framework/constants.h"
@@ -33,6 +34,7 @@ Task KDGameManager::LoadMasterDataAsync(std::function<void()> failedCB) {
     co_await Service::Firebase()->RemoteConfigsReady();
     Task load = GD::M().LoadMasterData(Service::Player()->SetMasterEnv(), std::move(failedCB));
     co_await load;
+    if (DebugService::ForcesMasterUpdate()) DebugService::SetIsForceUpdateMaster(false);
     CasheData();
 }
 

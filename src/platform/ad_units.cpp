@@ -1,5 +1,6 @@
 #include "platform/ad_units.h"
 
+#include "debug/debug_service.h"
 #include "framework/kd_util.h"
 #include "framework/service.h"
 #include "platform/analytics_service.h"
@@ -25,6 +26,7 @@ void MAXBannerAd::LoadAd(std::string adUnitId) {
 }
 
 bool MAXBannerAd::Show() {
+    if (DebugService::HidesBanners()) return false;
     KDUtil::SafeCall(WillShow);
     Sdk().SetBannerShown(_adUnitId, true);
     _isShow = true;

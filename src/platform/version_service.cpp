@@ -1,6 +1,7 @@
 #include "platform/version_service.h"
 
 #include "data/db_model.h"
+#include "debug/debug_service.h"
 #include "framework/kd_app_version.h"
 #include "framework/linq_ext.h"
 
@@ -47,7 +48,8 @@ bool VersionService::IsLocalGameMasterVersionOld() const {
 }
 
 bool VersionService::ShouldUpdateGameMaster() const {
-    return IsAppVersionUp() || VersionInfo().EveryTimeUpdate == 1 || IsLocalGameMasterVersionOld();
+    return IsAppVersionUp() || VersionInfo().EveryTimeUpdate == 1 || IsLocalGameMasterVersionOld() ||
+           DebugService::ForcesMasterUpdate();
 }
 
 }  // namespace brisquel

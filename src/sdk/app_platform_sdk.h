@@ -22,6 +22,7 @@ public:
     virtual std::string RemoteConfigValue(std::string_view key) const = 0;
 
     virtual void LogEvent(std::string_view name) = 0;
+    virtual void SendTestCrashReport() = 0;
     virtual void SetUserProperty(std::string_view name, std::string_view value) = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "services/player_service.h"
 
 #include "data/db_model.h"
+#include "debug/debug_service.h"
 #include "framework/constants.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/kd_time_util.h"
@@ -31,7 +32,7 @@ void PlayerService::Init() {
 }
 
 std::string PlayerService::SetMasterEnv() {
-    std::string env = GetABTestMasterEnv();
+    std::string env = DebugService::ChosenMasterEnv().value_or(GetABTestMasterEnv());
     // Stored, this name would make the row look new, and the next start would wipe the player's progress.
     if (env == "0") env = GlobalMasterEnv::Prd;
     if (env != MasterEnv()) Row().GameVersion = 0;

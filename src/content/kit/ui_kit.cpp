@@ -80,10 +80,10 @@ RoundedRect& Plate(Object& parent, std::string name, const RectDef& rect, Color 
 
 Object& Panel(Object& parent, std::string name, const RectDef& rect, Color color, float radius) {
     Object& panel = Node(parent, std::move(name), rect);
-    // Only the lower part is drawn, since the face hides the rest.
-    const float lipHeight = std::min(2 * radius + LipHeight, UiRect::Of(panel).Height() - LipHeight);
-    auto& lip = Node(panel, "Lip", RectDef::BottomBar(std::max(lipHeight, LipHeight)))
-                    .Add<RoundedRect>(RoundedRectDef{.radius = radius});
+    // Only the lower part is drawn, since the face hides the rest. A panel without a height yet is taken to be tall.
+    const float height = UiRect::Of(panel).Height();
+    const float lipHeight = height > 0 ? std::min(2 * radius + LipHeight, height - LipHeight) : 2 * radius + LipHeight;
+    auto& lip = Node(panel, "Lip", RectDef::BottomBar(lipHeight)).Add<RoundedRect>(RoundedRectDef{.radius = radius});
     auto& face = Node(panel, "Face", RectDef::Stretched({.bottom = LipHeight}))
                      .Add<RoundedRect>(RoundedRectDef{.color = color,
                                                       .radius = radius,

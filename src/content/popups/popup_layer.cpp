@@ -1,8 +1,14 @@
 #include "content/popups/popup_layer.h"
 
 #include "content/kit/ui_controls.h"
+#include "content/popups/detail_popups.h"
+#include "content/popups/ranking_popup_blueprint.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "screens/outgame/common/feat_unlock_stage_popup.h"
+#include "screens/outgame/details/league_popup.h"
+#include "screens/outgame/details/select_popup.h"
+#include "screens/outgame/details/shield_popup.h"
+#include "screens/outgame/ranking/ranking_popup.h"
 #include "screens/outgame/settings/setting_panel.h"
 #include "screens/outgame/status/status_panels.h"
 
@@ -58,6 +64,10 @@ struct PopupManagerBlueprint {
         manager._wallet = AddWallet(canvas);
         manager._key = AddKeys(canvas);
         manager._setting = AddSettingButton(canvas);
+        manager._rankingPopup = AddRankingPopup(canvas);
+        manager._selectPopup = AddSelectPopup(canvas);
+        manager._leaguePopup = AddLeaguePopup(canvas);
+        manager._shieldPopup = AddShieldPopup(canvas);
         manager._inputBlockPanel = Ui::Dimmer(canvas, "InputBlockPanel", 0).GetObject();
         manager._inputBlockPanel->SetActive(false);
         manager._root = Ui::Node(canvas, "Popups");

@@ -1,11 +1,13 @@
 #include "content/scenes/loading_scene.h"
 
+#include "content/debug/debug_menu_blueprint.h"
 #include "content/figure/balls.h"
 #include "content/figure/looks.h"
 #include "content/kit/ui_kit.h"
 #include "content/popups/popup_layer.h"
 #include "content/world/backdrops.h"
 #include "content/world/props.h"
+#include "debug/debug_service.h"
 #include "engine/anim/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/lifecycle.h"
@@ -74,6 +76,7 @@ struct LoadingBlueprint {
     static void Build(Object& scene) {
         scene.AddChild("GameManager").Add<KDGameManager>();
         AddLastingManagers(scene);
+        if (DebugService::IsMenuEnabled()) AddDebugMenu(scene);
         AddDiorama(scene);
         Object& canvas = Ui::NewCanvas(scene, "Canvas");
         AddTitle(canvas);

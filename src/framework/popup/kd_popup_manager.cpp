@@ -5,9 +5,15 @@
 #include "framework/kd_resource.h"
 #include "framework/service.h"
 #include "screens/outgame/common/feat_unlock_stage_popup.h"
+#include "screens/outgame/details/league_popup.h"
+#include "screens/outgame/details/select_popup.h"
+#include "screens/outgame/details/shield_popup.h"
+#include "screens/outgame/ranking/ranking_popup.h"
 #include "screens/outgame/settings/setting_panel.h"
 #include "screens/outgame/status/status_panels.h"
+#include "services/hybrid_player_service.h"
 #include "services/player_service.h"
+#include "services/ranking_service.h"
 
 namespace brisquel {
 namespace {
@@ -54,7 +60,21 @@ void KDPopupManager::RemoveAll() {
     _inputBlockPanel->SetActive(false);
 }
 
-void KDPopupManager::Initialize() {}
+void KDPopupManager::CloseEverything() {
+    RemoveAll();
+    for (const Component* placed :
+         std::initializer_list<const Component*>{_wallet.Get(), _key.Get(), _setting.Get(), _rankingPopup.Get(),
+                                                 _selectPopup.Get(), _leaguePopup.Get(), _shieldPopup.Get()}) {
+        placed->GetObject().SetActive(false);
+    }
+}
+
+void KDPopupManager::Initialize() {
+    _rankingPopup->Init();
+    _selectPopup->Init();
+    _leaguePopup->Init();
+    _shieldPopup->Init();
+}
 
 void KDPopupManager::ShowWallet() {
     if (!Service::Player()) return;
@@ -90,6 +110,42 @@ void KDPopupManager::ShowFeatUnlockStagePopup(int stageNum, bool isComingSoon) {
 
 void KDPopupManager::ShowConfigPopup() {
     _setting->ShowConfigPopup();
+}
+
+void KDPopupManager::ShowRanking() {
+    _rankingPopup->Show();
+}
+
+void KDPopupManager::ResetRanking() {
+    _rankingPopup->OnReset();
+}
+
+bool KDPopupManager::IsActiveRanking() const {
+    return _rankingPopup->IsActive();
+}
+
+Task KDPopupManager::PlayRankMove(int starCount) {
+    return _rankingPopup->PlayRankMove(starCount);
+}
+
+void KDPopupManager::ShowLeague() {
+    _leaguePopup->SetLeagueInfo(Service::Ranking()->GetLeagueDtosDesc());
+    _leaguePopup->SetPlayerInfo(Service::HybridPlayer()->AvatarId(), Service::HybridPlayer()->Star());
+    _leaguePopup->Show();
+}
+
+bool KDPopupManager::IsActiveLeague() const {
+    return _leaguePopup->IsActive();
+}
+
+void KDPopupManager::ShowSelectCharaPopup(const CharacterDTO& chara) {
+    _selectPopup->SetCharaInfo(chara);
+    _selectPopup->Show();
+}
+
+void KDPopupManager::ShowSelectItemPopup(const ItemDTO& item) {
+    _selectPopup->SetItemInfo(item);
+    _selectPopup->Show();
 }
 
 }  // namespace brisquel

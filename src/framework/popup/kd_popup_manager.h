@@ -9,8 +9,14 @@ namespace brisquel {
 
 class FeatUnlockStagePopup;
 class KeyPanel;
+class LeaguePopup;
+class RankingPopup;
+class SelectPopup;
 class SettingPanel;
+class ShieldPopup;
 class WalletPanel;
+struct CharacterDTO;
+struct ItemDTO;
 
 enum class Popup {
     Common,
@@ -45,6 +51,8 @@ public:
     /// Every popup calls this as it is destroyed.
     void DecreaseCount();
     void RemoveAll();
+    /// `RemoveAll`, and hides every placed popup and panel too.
+    void CloseEverything();
 
     void ShowLoading() { _loading->SetActive(true); }
     void HideLoading() { _loading->SetActive(false); }
@@ -63,6 +71,15 @@ public:
     void HideSetting();
     /// The normal mode's settings, with their way on to the consent popup.
     void ShowConfigPopup();
+
+    void ShowRanking();
+    void ResetRanking();
+    bool IsActiveRanking() const;
+    Task PlayRankMove(int starCount);
+    void ShowLeague();
+    bool IsActiveLeague() const;
+    void ShowSelectCharaPopup(const CharacterDTO& chara);
+    void ShowSelectItemPopup(const ItemDTO& item);
     /// The toast for a tap on something locked.
     void ShowFeatUnlockStagePopup(int stageNum, bool isComingSoon);
 
@@ -78,6 +95,10 @@ private:
     Ref<WalletPanel> _wallet;
     Ref<KeyPanel> _key;
     Ref<SettingPanel> _setting;
+    Ref<RankingPopup> _rankingPopup;
+    Ref<SelectPopup> _selectPopup;
+    Ref<LeaguePopup> _leaguePopup;
+    Ref<ShieldPopup> _shieldPopup;
     Ref<FeatUnlockStagePopup> _featUnlockStagePopup;
     int _popupCount = 0;
     std::vector<Ref<Object>> _displayedStack;

@@ -16,6 +16,7 @@ public:
     std::string RemoteConfigValue(std::string_view key) const override;
 
     void LogEvent(std::string_view name) override;
+    void SendTestCrashReport() override { LogEvent("TestCrashReport"); }
     void SetUserProperty(std::string_view name, std::string_view value) override;
 
 private:

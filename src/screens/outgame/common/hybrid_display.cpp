@@ -4,6 +4,8 @@
 
 #include "engine/core/math.h"
 #include "framework/resources_data.h"
+#include "framework/service.h"
+#include "services/parameter_service.h"
 
 namespace brisquel {
 
@@ -25,6 +27,15 @@ std::string HybridDisplay::NpcPicture(int number) {
 
 std::string HybridDisplay::LeagueIcon(int leagueId) {
     return fmt::format("{}Rank/{}", ResourcesData::HybridIconPath, leagueId);
+}
+
+std::string HybridDisplay::Flag(int countryId) {
+    return fmt::format("Hybrid/UI/Sprites/Flags/{}", countryId);
+}
+
+std::string HybridDisplay::UnlockCondition(std::string_view levelWord, int userLevel, int stage) {
+    const bool isByLevel = Service::HybridParam()->IsOn("is_user_level_system");
+    return fmt::format("Unlock for\n{}{}", isByLevel ? levelWord : "Stage", isByLevel ? userLevel : stage);
 }
 
 float HybridDisplay::Progress(int have, int need) {

@@ -15,6 +15,10 @@ std::string MaskedCardArt(std::string_view iconPath);
 std::string AvatarPicture(int number);
 std::string NpcPicture(int number);
 std::string LeagueIcon(int leagueId);
+std::string Flag(int countryId);
+
+/// What a locked card says: the player level, after `levelWord`, or the stage, whichever the game progresses by.
+std::string UnlockCondition(std::string_view levelWord, int userLevel, int stage);
 
 /// From 0 to 1; a bar that needs nothing is full.
 float Progress(int have, int need);

@@ -1,5 +1,6 @@
 #include "screens/outgame/settings/config_popups.h"
 
+#include "course/in_game_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/constants.h"
@@ -63,7 +64,9 @@ void HybridConfigPopup::OnSoundSwitched(bool isOn) {
 void ConfigPopup::Awake() {
     SettingsPopup::Awake();
     _dataSettingBtn->GetObject().SetActive(Service::GDPR()->IsGDPRTimeZone());
-    _closeBtn->Clicked().Subscribe(*this, [] { KDPopupManager::I()->ShowSetting(); });
+    _closeBtn->Clicked().Subscribe(*this, [] {
+        if (InGameManager::I() && InGameManager::I()->IsPlaying()) KDPopupManager::I()->ShowSetting();
+    });
     OnThrottledClick(_contactUsBtn, [] { Service::GDPR()->OpenContactUsMailer(); });
     OnThrottledClick(_dataSettingBtn, [this] { _onClickDataSetting.Emit(); });
 }

@@ -17,6 +17,10 @@ public:
 class BaseScreenView : public UiElement {
 public:
     virtual void Refresh() {}
+
+protected:
+    /// Shows the panel far off screen for two frames, in which it wakes and lays itself out, and then hides it.
+    void LayOutUnseen();
 };
 
 }  // namespace brisquel

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace brisquel {
+
+class Object;
+class RankingPopup;
+
+/// Hidden at first.
+RankingPopup& AddRankingPopup(Object& layer);
+
+}  // namespace brisquel

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace brisquel {
+
+void RegisterSpecialOfferScene();
+
+}  // namespace brisquel

@@ -1,0 +1,123 @@
+#include "screens/outgame/special_offer/preview_character.h"
+
+#include "engine/nav/nav_mesh_agent.h"
+#include "engine/render/particle_system.h"
+#include "engine/tween/tweens.h"
+#include "screens/outgame/special_offer/preview_states.h"
+
+namespace brisquel {
+
+void PreviewCharacterView::Initialize() {
+    _startPosition = Position();
+    ResetSnowScale();
+}
+
+void PreviewCharacterView::Restart() {
+    ResetSnowScale();
+    Warp(_startPosition);
+}
+
+void PreviewCharacterView::Move(float movingSpeed, float rotationSpeed, Vec3 target) {
+    _agent->SetSpeed(movingSpeed);
+    _agent->SetAngularSpeed(rotationSpeed);
+    _agent->SetDestination(target);
+}
+
+void PreviewCharacterView::Warp(Vec3 target) {
+    ResetAgent();
+    GetObject().SetRotation({});
+    // From the top of the stairs, the mesh below may lie too far down to be found.
+    if (!_agent->Warp(WithY(target, Position().y))) _agent->Warp(target);
+}
+
+void PreviewCharacterView::ResetAgent() {
+    _agent->ResetPath();
+}
+
+float PreviewCharacterView::RemainingDistance() const {
+    return _agent->RemainingDistance();
+}
+
+Vec3 PreviewCharacterView::GetSnowBallSize(int level) {
+    constexpr float SizeDiff = 0.27f;
+    return Vec3(level == 0 ? 0 : 1 + SizeDiff * static_cast<float>(level - 1));
+}
+
+void PreviewCharacterView::ChangeSnowBallSize(int level) {
+    constexpr float Seconds = 0.3f;
+    _snowBallSizeAnimation.Kill();
+    _snowBallSizeAnimation = Tweens::Scale(*_snowBallRoot, GetSnowBallSize(level), Seconds).SetEase(Ease::Linear);
+}
+
+void PreviewCharacterView::ResetSnowScale() {
+    _snowBallSizeAnimation.Kill();
+    _snowBallRoot->SetLocalScale(0);
+}
+
+void PreviewCharacterView::SetSnowParticlePlaying(bool isPlaying) {
+    isPlaying ? _snowParticle->Play() : _snowParticle->Stop();
+}
+
+PreviewCharacterStateController::PreviewCharacterStateController() = default;
+PreviewCharacterStateController::~PreviewCharacterStateController() = default;
+
+void PreviewCharacterStateController::AddState(PreviewCharacterStateType type,
+                                               std::unique_ptr<PreviewCharacterStateBase> state) {
+    _stateMap[type] = std::move(state);
+}
+
+void PreviewCharacterStateController::ChangeState(PreviewCharacterStateType next) {
+    if (next == _currentStateType) return;
+    if (Current()) Current()->OnStateExit();
+    _currentStateType = next;
+    if (Current()) Current()->OnStateEnter();
+}
+
+void PreviewCharacterStateController::OnStateUpdate() {
+    if (Current()) Current()->OnStateUpdate();
+}
+
+PreviewCharacterStateBase* PreviewCharacterStateController::Current() const {
+    const auto found = _stateMap.find(_currentStateType);
+    return found == _stateMap.end() ? nullptr : found->second.get();
+}
+
+PreviewCharacterModel::PreviewCharacterModel(std::vector<Ref<PreviewStageBase>> stages) : Stages(std::move(stages)) {}
+PreviewCharacterModel::~PreviewCharacterModel() = default;
+
+void PreviewCharacterModel::Restart() {
+    SnowLevel.Set(0);
+    Stages.Restart();
+    States.ChangeState(PreviewCharacterStateType::Field);
+}
+
+void PreviewCharacterModel::AddGimmickEffect(PreviewGimmickType type,
+                                             std::unique_ptr<PreviewGimmickEffectBase> effect) {
+    _gimmickEffectMap[type] = std::move(effect);
+}
+
+void PreviewCharacterModel::OnEnterGimmick(PreviewGimmickBase& gimmick) {
+    const auto effect = _gimmickEffectMap.find(gimmick.GimmickType());
+    if (effect != _gimmickEffectMap.end()) effect->second->OnEffectInvocating(gimmick);
+}
+
+void PreviewCharacterPresenter::Initialize() {
+    using enum PreviewCharacterStateType;
+    _model = std::make_unique<PreviewCharacterModel>(_previewStageArr);
+    _view->Initialize();
+    const PreviewCharacterInfo info{*_view, *_model};
+    _model->States.AddState(Standby, std::make_unique<StandbyPreviewCharacterState>(info));
+    _model->States.AddState(Field, std::make_unique<FieldPreviewCharacterState>(info));
+    _model->States.AddState(Gimmick, std::make_unique<GimmickPreviewCharacterState>(info));
+    _model->States.AddState(Finished, std::make_unique<FinishedPreviewCharacterState>(info));
+    BindTriggerGimmick(*this, info);
+    _model->AddGimmickEffect(PreviewGimmickType::Stairs, std::make_unique<StairsPreviewGimmickEffect>(info));
+    _model->SnowLevel.OnChange(*this, [this](int level) { _view->ChangeSnowBallSize(level); });
+    _model->States.ChangeState(Standby);
+}
+
+void PreviewCharacterPresenter::FixedUpdate() {
+    if (_model) _model->States.OnStateUpdate();
+}
+
+}  // namespace brisquel

@@ -45,15 +45,15 @@ float CostOf(const BaseGimmick& gimmick) {
     return static_cast<float>(steps.StairCount()) * (1 - builtShare) / builtPerSnow;
 }
 
-/// Whether the player will have enough by the time it gets to its gimmick.
-bool IsReadyToBuild(const CharacterPresenter& player) {
+/// Whether the player will have enough by the time it gets to its gimmick, give or take that much.
+bool IsReadyToBuild(const CharacterPresenter& player, float shortfall) {
     const CharacterModel& model = player.Model();
     if (!model.CurrentGimmick) return false;
     const bool isLast = model.CurrentGimmick == model.MyGimmickList.back();
     const float wanted = CostOf(*model.CurrentGimmick) + (isLast ? FinaleSnow : SpareSnow);
     const float way = glm::distance(player.GetObject().Position(), model.CurrentGimmick->StartTransform().Position());
     const float onArrival = static_cast<float>(model.SnowCount.Value()) + way / model.SnowIncreaseDistance();
-    return onArrival >= std::min(wanted, static_cast<float>(model.LimitSnowCount));
+    return onArrival + shortfall >= std::min(wanted, static_cast<float>(model.LimitSnowCount));
 }
 
 bool IsHarmful(const Object& object, const CharacterModel& player) {
@@ -90,7 +90,9 @@ Vec2 Autopilot::RunOverField(const CharacterPresenter& player) {
         _waypoint = ChooseWaypoint(player, hazards);
         _waypointExpiry = Time::Now() + WaypointSeconds;
     }
-    const Vec3 target = IsReadyToBuild(player) ? model.CurrentGimmick->StartTransform().Position() : *_waypoint;
+    // Having made up its mind it is harder to put off, or the rounding of the snow count would make it zigzag.
+    _isOffToBuild = IsReadyToBuild(player, _isOffToBuild ? SpareSnow : 0);
+    const Vec3 target = _isOffToBuild ? model.CurrentGimmick->StartTransform().Position() : *_waypoint;
     return Dodge(player, model.CurrentField->DirectionTo(position, target), hazards);
 }
 

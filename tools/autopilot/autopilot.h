@@ -35,6 +35,7 @@ private:
     RandomStream _chance{1};
     std::optional<Vec3> _waypoint;
     double _waypointExpiry = 0;
+    bool _isOffToBuild = false;
 };
 
 }  // namespace brisquel

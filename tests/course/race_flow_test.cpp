@@ -1,4 +1,5 @@
 #include "course/gimmicks/base_gimmick.h"
+#include "course/goals/break_garden_goal_gimmick.h"
 #include "course/goals/victory_stand_goal_gimmick.h"
 #include "course/hybrid_npc_record.h"
 #include "course/lanes.h"
@@ -10,6 +11,7 @@
 #include "data/master/normal_stage_content.h"
 #include "engine/core/broker.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "framework/service.h"
 #include "platform/ab_test_service.h"
 #include "services/hybrid_player_service.h"
@@ -123,6 +125,29 @@ TEST_F(RaceFlowTest, TheKickedBallsSnowDecidesTheRate) {
     }
     RunSeconds(1.1f);
     EXPECT_THAT(messages, ElementsAre("Clear"));
+}
+
+TEST_F(RaceFlowTest, ABallBreaksItsShareOfTheGardenUnlessTheShieldHolds) {
+    struct Case {
+        int snow, limit;
+        bool isShielded;
+        float brokenShare;
+    };
+    SetHybridParam("goal_snow_increase_count", 0);
+    SetHybridParam("goal_snow_use_time_per_level", 0.5f);
+    SetHybridParam("goal_reward_max_snow_level_diff", 10);
+    SetHybridParam("goal_defence_shield_rate", 1);
+    for (const Case& kick :
+         {Case{20, 30, false, 1}, Case{10, 30, false, 0.55f}, Case{20, 30, true, 0}, Case{5, 10, false, 1}}) {
+        SetHybridParam("goal_defence_shield_min_stage", kick.isShielded ? 0 : 1);
+        StartRace({.finale = "BreakGarden"});
+        ASSERT_TRUE(PlayUntil([] { return Race() == InGameState::GoalGimmick; }));
+        Racer().SetSnowCount(kick.snow);
+        Racer().LimitSnowCount = kick.limit;
+        ASSERT_TRUE(RunUntil(IsOver));
+        const auto pieces = static_cast<float>(Scenes::FindFirst<GardenObject>()->MaxModelCount());
+        EXPECT_NEAR(static_cast<float>(Rigidbody::AllLive().size()) / pieces, kick.brokenShare, 0.1f);
+    }
 }
 
 TEST_F(RaceFlowTest, AnOpponentPutOnThePodiumFromARideStaysThere) {

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/ui_particles.h"
+#include "framework/popup/kd_popup_manager.h"
 #include "screens/hybrid_home_test.h"
 #include "screens/outgame/common/front_canvas.h"
 #include "screens/outgame/common/particle_canvas_manager.h"
@@ -27,6 +28,22 @@ protected:
         OpenHome();
     }
 };
+
+TEST_F(AfterRace, NewStarsBringTheRankingAndANewLeagueItsPopup) {
+    const KDPopupManager& popups = *KDPopupManager::I();
+    for (const auto& [stars, changesLeague] : {std::pair(20, false), std::pair(400, true)}) {
+        Player().PrevStarCount = Player().Star();
+        Player().PlusStar(stars);
+        ReturnWith(1);
+        RunSeconds(12);
+        ASSERT_TRUE(popups.IsActiveRanking());
+        EXPECT_FALSE(IsShown({"Footer"}));
+        Tap("CloseButton");
+        ASSERT_EQ(popups.IsActiveLeague(), changesLeague);
+        if (changesLeague) Tap("CloseBtn");
+        EXPECT_TRUE(IsShown({"Header"}) && IsShown({"Footer"}));
+    }
+}
 
 TEST_F(AfterRace, EveryRewardIsShownInItsTurn) {
     SetHybridParam("is_user_level_system", 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/constants.h"
+#include "framework/popup/kd_popup_manager.h"
 #include "framework/service.h"
 #include "platform/ad_service.h"
 #include "services/hybrid_player_service.h"
@@ -14,6 +15,7 @@ protected:
     void SetUp() override {
         ScreenTest::SetUp();
         Service::Ad()->InitSdk([] {});
+        KDPopupManager::I()->Initialize();
     }
 
     void OpenHome() {

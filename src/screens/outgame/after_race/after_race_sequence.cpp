@@ -55,6 +55,7 @@ void BeginTutorial(MainScreenType type) {
 }  // namespace
 
 Task AfterRaceSequence::Play() {
+    co_await ShowRankMove();
     _view->ActivateHeaderBtn(true);
     _view->ActivateFooter(true);
     _view->Animation(HomeScreenView::SlideSeconds);
@@ -63,6 +64,24 @@ Task AfterRaceSequence::Play() {
     co_await ShowNewChara();
     co_await ShowNewItem();
     co_await ShowNewFeature();
+}
+
+Task AfterRaceSequence::ShowRankMove() {
+    const int stars = Service::HybridPlayer()->Star();
+    const int prevStars = Service::HybridPlayer()->PrevStarCount;
+    if (stars == prevStars) co_return;
+
+    KDPopupManager& popups = *KDPopupManager::I();
+    popups.ShowRanking();
+    co_await NextFrame();
+    co_await popups.PlayRankMove(stars);
+    co_await WaitUntil([&popups] { return !popups.IsActiveRanking(); });
+    popups.ResetRanking();
+
+    const RankingService& ranking = *Service::Ranking();
+    if (ranking.GetLeagueDtoByStarCount(prevStars) == ranking.GetLeagueDtoByStarCount(stars)) co_return;
+    popups.ShowLeague();
+    co_await WaitUntil([&popups] { return !popups.IsActiveLeague(); });
 }
 
 Task AfterRaceSequence::OpenPack() {

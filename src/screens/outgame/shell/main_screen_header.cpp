@@ -24,6 +24,7 @@ void MainScreenHeader::Init() {
     _settingBtn->Clicked().Subscribe(*this, [] {
         if (auto* popup = KDPopupManager::I()->Create<HybridConfigPopup>(Popup::HybridConfigPopup)) popup->Show();
     });
+    Shown().rankBtn->Clicked().Subscribe(*this, [] { KDPopupManager::I()->ShowRanking(); });
     Refresh();
 }
 

@@ -17,6 +17,7 @@
 #include "screens/outgame/shell/main_screen_header.h"
 #include "screens/outgame/shell/main_screen_presenter.h"
 #include "screens/outgame/shell/main_screen_view.h"
+#include "content/home/side_tabs.h"
 
 namespace brisquel {
 namespace {
@@ -61,10 +62,6 @@ Object& AddDriftingBg(Object& parent, std::string name, Color top, Color bottom)
     return bg;
 }
 
-BaseScreenPresenter& AddEmptyTab(Object& tabs) {
-    return Ui::Node(tabs, "EmptyTab").Add<BaseScreenPresenter>();
-}
-
 }  // namespace
 
 struct HomeSceneBlueprint {
@@ -97,9 +94,9 @@ struct HomeSceneBlueprint {
 
         using enum MainScreenType;
         SetTab(view, Home, AddHomeTab(tabs, {header.GetObject(), footer, overlay}), AddShade(bgs));
-        SetTab(view, Shop, AddEmptyTab(tabs), AddDriftingBg(bgs, "ShopBg", Purple.Darker(0.3f), Pink));
-        SetTab(view, Upgrade, AddEmptyTab(tabs), AddDriftingBg(bgs, "UpgradeBg", Blue.Darker(0.15f), Ice));
-        SetTab(view, Mission, AddEmptyTab(tabs), AddDriftingBg(bgs, "MissionBg", Pine.Darker(0.15f), Ice));
+        SetTab(view, Shop, AddShopTab(tabs), AddDriftingBg(bgs, "ShopBg", Purple.Darker(0.3f), Pink));
+        SetTab(view, Upgrade, AddUpgradeTab(tabs, scene), AddDriftingBg(bgs, "UpgradeBg", Blue.Darker(0.15f), Ice));
+        SetTab(view, Mission, AddMissionTab(tabs), AddDriftingBg(bgs, "MissionBg", Pine.Darker(0.15f), Ice));
         shell.Add<MainScreenPresenter>();
     }
 };
@@ -108,6 +105,9 @@ void RegisterHomeScene() {
     RegisterUiEffects();
     RegisterMatchingTemplates();
     RegisterGachaTemplates();
+    RegisterShopTemplates();
+    RegisterUpgradeTemplates();
+    RegisterMissionSprites();
     Scenes::Register(GlobalSceneName::Home, HomeSceneBlueprint::Build);
 }
 

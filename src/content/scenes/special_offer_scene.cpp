@@ -66,7 +66,7 @@ void AddView(Object& scene, Object& racer) {
     view.followOffset = {5, 11, -15};
     view.aimOffset = {0.6f, -2.4f, -1.8f};
     view.damping = 0.2f;
-    scene.AddChild("Sky").Add<brisquel::Sky>(Skies::Evening());
+    scene.AddChild("Sky").Add<brisquel::Sky>(Skies::Day());
     scene.AddChild("Sea", {0, -8, 0}).Add<Sea>(Seas::Blue());
 }
 
@@ -138,7 +138,7 @@ struct SpecialOfferBlueprint {
     static SpecialOfferView& AddOffer(Object& scene) {
         Object& canvas = Ui::NewCanvas(scene, "Canvas");
         SpecialOfferView& view = canvas.Add<SpecialOfferView>();
-        const RectDef place = RectDef::Docked(Anchor::Bottom, {0, Ui::BannerHeight + Ui::Margin}, {592, 424});
+        const RectDef place = RectDef::Docked(Anchor::Bottom, {0, 2 * Ui::Margin}, {592, 424});
         Object& panel = Ui::TitledPanel(canvas, "Offer", "Special Offer", place, Purple).panel;
         view._closeBtn = Ui::CloseButton(panel);
         Object& row = Ui::Row(panel, "Benefits", RectDef::TopBar(236, {.top = 62}), 14);

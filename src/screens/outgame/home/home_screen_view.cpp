@@ -12,6 +12,7 @@
 #include "screens/outgame/home/home_panels.h"
 #include "services/hybrid_stage_service.h"
 #include "services/parameter_service.h"
+#include "screens/outgame/common/button_pulse.h"
 
 namespace brisquel {
 namespace {
@@ -76,15 +77,7 @@ void HomeScreenView::SetDefaultPanelPos() {
 }
 
 void HomeScreenView::SetStartBtnAnim() {
-    constexpr float LeadSeconds = 0.3f;
-    constexpr float StepSeconds = 0.15f;
-    constexpr float PauseSeconds = 2;
-    constexpr float Dip = 0.95f;
-    Object& button = _startBtn->GetObject();
-    const Sequence pulse = Sequence(*this).AppendInterval(LeadSeconds);
-    for (const float rate : {Dip, 1.0f, Dip, 1.0f})
-        pulse.Append(Tweens::Scale(button, button.LocalScale() * rate, StepSeconds).SetEase(Ease::Linear));
-    _startBtnAnimSeq = pulse.AppendInterval(PauseSeconds).SetLoops(LoopForever).Play();
+    _startBtnAnimSeq = PlayButtonPulse(_startBtn->GetObject());
 }
 
 void HomeScreenView::SetBonusStartImg() {

@@ -29,6 +29,10 @@ int BookVideo(int offerId) {
 
 }  // namespace
 
+std::string CoinPurchaseBtn::TemplatePath() {
+    return fmt::format("{}CoinPurchaseBtn", ResourcesData::HybridUIPrefabsPath);
+}
+
 void CoinPurchaseBtn::Init(UiRect& coinRoot) {
     _homingCoinParticle = ParticleCanvasManager::I()->CreateUiHomingParticle(_coinIcon->Rect(), coinRoot);
     _button->Clicked().Subscribe(*this, [this] {
@@ -65,9 +69,8 @@ void CoinPurchaseListPanel::Init(UiRect& coinRoot) {
 
 void CoinPurchaseListPanel::Refresh() {
     const auto& offers = Service::ShopCoin()->GetPlayerShopCoins();
-    const std::string path = std::string(ResourcesData::HybridUIPrefabsPath) + CoinPurchaseBtn::TemplateName;
     while (_coinPurchaseBtns.size() < offers.size()) {
-        _coinPurchaseBtns.emplace_back(Instantiate<CoinPurchaseBtn>(path, {.parent = _btnRoot.Get()}))
+        _coinPurchaseBtns.emplace_back(Instantiate<CoinPurchaseBtn>(CoinPurchaseBtn::TemplatePath(), {.parent = _btnRoot.Get()}))
             ->Init(*_coinRoot);
     }
     // A row without an offer is only hidden: its coins may be in flight, and the touch cover waits for them.

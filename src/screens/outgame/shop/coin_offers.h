@@ -17,7 +17,7 @@ struct PlayerShopCoinDTO;
 /// One of the day's offers of coins for videos.
 class CoinPurchaseBtn : public Component {
 public:
-    static constexpr char TemplateName[] = "CoinPurchaseBtn";
+    static std::string TemplatePath();
 
     /// Its coins fly to `coinRoot`.
     void Init(UiRect& coinRoot);

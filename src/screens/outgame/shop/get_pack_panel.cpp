@@ -1,0 +1,39 @@
+#include "screens/outgame/shop/get_pack_panel.h"
+
+#include "engine/ui/button.h"
+#include "framework/hybrid_const.h"
+#include "framework/kd_audio_manager.h"
+#include "framework/service.h"
+#include "screens/outgame/common/reward_video.h"
+#include "services/gacha_service.h"
+#include "services/home_service.h"
+#include "screens/outgame/gacha/gacha_manager.h"
+#include "screens/outgame/common/button_pulse.h"
+
+namespace brisquel {
+
+void GetPackPanel::Init() {
+    _getPackBtn->Clicked().Subscribe(*this, [this] {
+        KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+        OnTap();
+    });
+    _getPackBtnSeq = PlayButtonPulse(_getPackBtn->GetObject());
+}
+
+void GetPackPanel::OnTap() {
+    WatchVideoFor(*this, HybridRewardType::OpenBox, OpenPack);
+}
+
+void GetPackPanel::OpenPack() {
+    Service::Gacha()->PlayGacha();
+    GachaManager::I()->PlayGachaAnimation();
+}
+
+void ShopGetPackPanel::OnTap() {
+    if (!Service::Home()->IsFreeBox) return GetPackPanel::OnTap();
+    OpenPack();
+    Service::Home()->IsFreeBox = false;
+    SetAdIcon(true);
+}
+
+}  // namespace brisquel

@@ -105,12 +105,15 @@ TEST_F(SideTabsTest, TheShopTutorialsPackStaysFreeAcrossAPause) {
 
 TEST_F(SideTabsTest, TheMissionPrizeIsPaidOnceADay) {
     SetHybridParam("mission_coin_count", 50);
-    Tables().HybridMission.Assign({{.Id = 1, .MissionType = "WinRaceCount"}, {.Id = 2, .MissionType = "KillEnemyCount"}, {.Id = 3, .MissionType = "WinRaceCharacter"}});
+    Tables().HybridMission.Assign({{.Id = 1, .MissionType = "WinRaceCount"},
+                                   {.Id = 2, .MissionType = "KillEnemyCount"},
+                                   {.Id = 3, .MissionType = "WinRaceCharacter"}});
     OpenTab(MainScreenType::Mission);
     EXPECT_TRUE(Shows("12:00"));
     const int coins = Player().Coin();
     Tap("BonusBtn");
-    for (const PlayerCharaDTO& owned : Service::Chara()->AllOwned()) Service::Mission()->AddMissionProgressByCharacter(owned.CharaId);
+    for (const PlayerCharaDTO& owned : Service::Chara()->AllOwned())
+        Service::Mission()->AddMissionProgressByCharacter(owned.CharaId);
     Broker::Publish(RefreshType::Mission);
     Tap("RewardBtn");
     ExpectCoverToLift();

@@ -1,8 +1,8 @@
 #include "content/home/tab_parts.h"
 
 #include "content/home/home_frame.h"
-#include "screens/outgame/shop/get_pack_panel.h"
 #include "screens/outgame/gacha/gacha_panel.h"
+#include "screens/outgame/shop/get_pack_panel.h"
 
 namespace brisquel {
 namespace {
@@ -11,7 +11,8 @@ using namespace Palette;
 
 /// Returns the button's face.
 Object& AddPackButton(Object& panel, Ref<Button>& button) {
-    button = Ui::PushButton(panel, "GetPackBtn", RectDef::Centered(UiRect::Of(panel).Size()), {.color = Amber, .radius = 32});
+    button = Ui::PushButton(panel, "GetPackBtn", RectDef::Centered(UiRect::Of(panel).Size()),
+                            {.color = Amber, .radius = 32});
     Object& face = Ui::FaceOf(button->GetObject()).GetObject();
     face.Add<Shine>();
     return face;
@@ -21,12 +22,16 @@ Object& AddPackButton(Object& panel, Ref<Button>& button) {
 
 ScrollView& AddTabScroll(Object& tab) {
     const RectDef room = RectDef::Stretched({.top = HomeHeaderHeight, .bottom = HomeFooterHeight});
-    return Ui::ScrollList(tab, "Scroll", room, {.spacing = Vec2(16), .padding = {.top = 8, .bottom = 40}, .align = Anchor::Top});
+    return Ui::ScrollList(tab, "Scroll", room,
+                          {.spacing = Vec2(16), .padding = {.top = 8, .bottom = 40}, .align = Anchor::Top});
 }
 
 Text& AddTabHeading(Object& parent) {
-    Object& band = Ui::Plate(parent, "Heading", RectDef::Docked(Anchor::Top, {}, {TabWidth, 56}), Navy.WithAlpha(0.6f), Ui::Pill).GetObject();
-    return Ui::Label(band, "Title", "", RectDef::Stretched({.left = 28, .right = 160}), {.size = 34, .align = Anchor::Left});
+    Object& band =
+        Ui::Plate(parent, "Heading", RectDef::Docked(Anchor::Top, {}, {TabWidth, 56}), Navy.WithAlpha(0.6f), Ui::Pill)
+            .GetObject();
+    return Ui::Label(band, "Title", "", RectDef::Stretched({.left = 28, .right = 160}),
+                     {.size = 34, .align = Anchor::Left});
 }
 
 HighlightMask& AddTabGuide(Object& tab) {
@@ -43,11 +48,14 @@ GetPackPanel& PackPanelBlueprint::AddStrip(Object& parent) {
 }
 
 ShopGetPackPanel& PackPanelBlueprint::AddPoster(Object& parent) {
-    ShopGetPackPanel& panel = Ui::Node(parent, "GetPackPanel", RectDef::Centered({TabWidth, 380})).Add<ShopGetPackPanel>();
+    ShopGetPackPanel& panel =
+        Ui::Node(parent, "GetPackPanel", RectDef::Centered({TabWidth, 380})).Add<ShopGetPackPanel>();
     Object& face = AddPackButton(panel.GetObject(), panel._getPackBtn);
     Ui::Rays(face, "Rays", RectDef::Centered(Vec2(360)), White.WithAlpha(0.8f));
     for (const float side : {-1.0f, 1.0f}) {
-        Ui::Icon(face, "Cards", "Icon/Cards", RectDef::Centered(Vec2(112), {side * 206, 0})).GetObject().SetLocalEulerAngles({0, 0, side * -14});
+        Ui::Icon(face, "Cards", "Icon/Cards", RectDef::Centered(Vec2(112), {side * 206, 0}))
+            .GetObject()
+            .SetLocalEulerAngles({0, 0, side * -14});
     }
     Ui::Icon(face, "Chest", GachaPanel::ClosedBoxSprite, RectDef::Centered(Vec2(210)));
     Ui::Label(face, "Title", "Card Pack", RectDef::Centered({310, 56}, {0, 124}), {.size = 46});

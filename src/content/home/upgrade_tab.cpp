@@ -29,8 +29,8 @@ public:
 private:
     void OnEnable() override { _camera->SetEnabled(true); }
     void OnDisable() override {
- if (_camera) _camera->SetEnabled(false);
-}
+        if (_camera) _camera->SetEnabled(false);
+    }
 
     Ref<Camera> _camera;
 };
@@ -51,15 +51,19 @@ struct UpgradeTabBlueprint {
         cell._levelText = Ui::LevelBadge(frame);
         cell._levelDescTextObj = cell._levelText->GetObject().Parent();
         cell._lockIcon = Ui::Icon(frame, "LockIcon", "Icon/Lock", RectDef::Centered(Vec2(64), {0, 14})).GetObject();
-        cell._selectedIcon = Ui::Icon(frame, "Selected", "Icon/Check", RectDef::At(Anchor::TopRight, {-18, -16}, Vec2(48))).GetObject();
-        cell._arrowIcon = Ui::Pulse(Ui::Icon(frame, "Arrow", "Icon/ArrowUp", RectDef::At(Anchor::Right, {-22, -22}, Vec2(48))).GetObject(), 1.2f);
+        cell._selectedIcon =
+            Ui::Icon(frame, "Selected", "Icon/Check", RectDef::At(Anchor::TopRight, {-18, -16}, Vec2(48))).GetObject();
+        cell._arrowIcon = Ui::Pulse(
+            Ui::Icon(frame, "Arrow", "Icon/ArrowUp", RectDef::At(Anchor::Right, {-22, -22}, Vec2(48))).GetObject(),
+            1.2f);
         cell._newNotiIcon = Ui::Badge(frame, "New", "NEW");
     }
 
     static void AddCard(BaseUpgradeCell& cell, Object& detail, Color color) {
         cell._selectBtn = Ui::BareButton(detail, "CardBtn", RectDef::Docked(Anchor::Top, {}, {CardWidth, CardHeight}));
         Object& face = *cell._selectBtn->GetObject().Find("Face");
-        cell._selectedFlame = Ui::Plate(face, "SelectedFrame", RectDef::Stretched(Insets::All(-5)), Green.Lighter(0.35f), 22).GetObject();
+        cell._selectedFlame =
+            Ui::Plate(face, "SelectedFrame", RectDef::Stretched(Insets::All(-5)), Green.Lighter(0.35f), 22).GetObject();
         const Ui::Card card = Ui::CardFace(face, "Card", RectDef::Centered({CardWidth, CardHeight}), color);
         cell._thumbnail = card.art;
         cell._nameText = card.name;
@@ -75,7 +79,8 @@ struct UpgradeTabBlueprint {
         constexpr float Radius = 18;
         const RectDef all = RectDef::Centered({CardWidth, Ui::TouchSize});
         cell._upgradeBtn = Ui::PushButton(slot, "UpgradeBtn", all, {.radius = Radius});
-        Ui::Label(Ui::FaceOf(cell._upgradeBtn->GetObject()).GetObject(), "Caption", "Upgrade", UpperLine(), {.size = 24});
+        Ui::Label(Ui::FaceOf(cell._upgradeBtn->GetObject()).GetObject(), "Caption", "Upgrade", UpperLine(),
+                  {.size = 24});
         cell._shortCoinObj = Ui::Plate(slot, "ShortCoin", all, Navy, Radius).GetObject();
         Ui::Icon(*cell._shortCoinObj, "Crown", "Icon/Crown", UpperLine());
         cell._rewardBtn = Ui::PushButton(slot, "RewardBtn", all, {.color = Amber, .radius = Radius});
@@ -85,15 +90,20 @@ struct UpgradeTabBlueprint {
         cell._needCoinText = Ui::Label(slot, "Price", "", RectDef::BottomBar(36, {44, 8, 0, 13}), {.size = 26});
 
         cell._shortCardObj = Ui::Plate(slot, "ShortCard", all, SnowShade, Radius).GetObject();
-        Ui::Label(*cell._shortCardObj, "Caption", "Cards", UpperLine(), {.size = 22, .color = Navy, .isOutlined = false});
-        const Ui::CardCount count = Ui::CardCountBar(*cell._shortCardObj, "Count", RectDef::Docked(Anchor::Bottom, {3, 12}, {122, 32}));
+        Ui::Label(*cell._shortCardObj, "Caption", "Cards", UpperLine(),
+                  {.size = 22, .color = Navy, .isOutlined = false});
+        const Ui::CardCount count =
+            Ui::CardCountBar(*cell._shortCardObj, "Count", RectDef::Docked(Anchor::Bottom, {3, 12}, {122, 32}));
         cell._cardProgressImg = count.fill;
         cell._remainCardText = count.text;
         cell._lockUpgradeObj = Ui::Plate(slot, "Locked", all, Grey, Radius).GetObject();
-        cell._unlockLevelText = Ui::Label(*cell._lockUpgradeObj, "Condition", "", RectDef::Stretched(Insets::All(5)), {.size = 22});
+        cell._unlockLevelText =
+            Ui::Label(*cell._lockUpgradeObj, "Condition", "", RectDef::Stretched(Insets::All(5)), {.size = 22});
         cell._specialOfferObj = Ui::Plate(slot, "SpecialOffer", all, Red, Radius).GetObject();
         Ui::Label(*cell._specialOfferObj, "Caption", "Special\nOffer", RectDef::Stretched(), {.size = 26});
-        Ui::Icon(*cell._specialOfferObj, "Sparkle", "Decor/Sparkle", RectDef::At(Anchor::TopRight, Vec2(-10), Vec2(40))).GetObject().Add<PikaIcon>();
+        Ui::Icon(*cell._specialOfferObj, "Sparkle", "Decor/Sparkle", RectDef::At(Anchor::TopRight, Vec2(-10), Vec2(40)))
+            .GetObject()
+            .Add<PikaIcon>();
     }
 
     template <class Cell>
@@ -103,7 +113,8 @@ struct UpgradeTabBlueprint {
         cell._detailRoot = Ui::Node(root, "Detail");
         AddCard(cell, *cell._detailRoot, Cell::IsChara ? Ui::CharaCardColor : Ui::ItemCardColor);
         AddControls(cell, Ui::Node(*cell._detailRoot, "Controls", RectDef::BottomBar(Ui::TouchSize)));
-        for (const Ref<Object>& mark : {cell._levelDescTextObj, cell._selectedIcon, cell._selectedFlame}) mark->SetActive(false);
+        for (const Ref<Object>& mark : {cell._levelDescTextObj, cell._selectedIcon, cell._selectedFlame})
+            mark->SetActive(false);
         cell._rewardBtn->GetObject().SetActive(false);
     }
 
@@ -113,9 +124,12 @@ struct UpgradeTabBlueprint {
         section.Add<Layout>(LayoutDef{.spacing = Vec2(20), .fitsHeight = true});
         Panel& panel = section.Add<Panel>();
         panel._titleText = AddTabHeading(section);
-        panel._unlockCountText = Ui::Label(*panel._titleText->GetObject().Parent(), "Count", "", RectDef::Stretched({.right = 28}), {.size = 30, .color = Gold, .align = Anchor::Right});
+        panel._unlockCountText =
+            Ui::Label(*panel._titleText->GetObject().Parent(), "Count", "", RectDef::Stretched({.right = 28}),
+                      {.size = 30, .color = Gold, .align = Anchor::Right});
         panel._cellRoot = Ui::Node(section, "Cells", RectDef::Centered({TabWidth, 0}));
-        panel._cellRoot->template Add<Layout>(LayoutDef{.flow = LayoutFlow::Grid, .spacing = {10, 22}, .columns = Columns, .fitsHeight = true});
+        panel._cellRoot->template Add<Layout>(
+            LayoutDef{.flow = LayoutFlow::Grid, .spacing = {10, 22}, .columns = Columns, .fitsHeight = true});
         return panel;
     }
 
@@ -123,9 +137,14 @@ struct UpgradeTabBlueprint {
     static Camera& AddStudio(Object& scene) {
         Object& studio = scene.AddChild("PreviewStudio", {0, -1000, 0});
         studio.SetLayer(PreviewLayer);
-        AddPart(studio, "Stand", SharedMesh("PreviewStand", [] {
-                    return Model().Add(Shape::Cylinder(1.7f, 0.24f, 0.1f, 24), Snow, {.at = {0, -0.12f, 0}}).Add(Shape::Cylinder(1.62f, 0.3f, 0.1f, 24), Ice, {.at = {0, -0.32f, 0}});
-                })).SetCastsShadow(false);
+        AddPart(studio, "Stand",
+                SharedMesh("PreviewStand",
+                           [] {
+                               return Model()
+                                   .Add(Shape::Cylinder(1.7f, 0.24f, 0.1f, 24), Snow, {.at = {0, -0.12f, 0}})
+                                   .Add(Shape::Cylinder(1.62f, 0.3f, 0.1f, 24), Ice, {.at = {0, -0.32f, 0}});
+                           }))
+            .SetCastsShadow(false);
         CharaPreviewManager& manager = studio.Add<CharaPreviewManager>();
         manager._charaRoot = AddPlaced(studio, "Chara", {.at = {0.6f, 0, 0}, .scale = Vec3(1.1f)});
         manager._itemRoot = AddPlaced(studio, "Item", {.at = {-0.75f, 0.6f, -0.25f}, .scale = Vec3(1.2f)});
@@ -141,7 +160,9 @@ struct UpgradeTabBlueprint {
     }
 
     static CharaPreviewPanel& AddPreview(Object& list, Camera& camera) {
-        Object& root = Ui::Plate(list, "Preview", RectDef::Centered({TabWidth, PreviewSize.y}), White.WithAlpha(0.22f), 32).GetObject();
+        Object& root =
+            Ui::Plate(list, "Preview", RectDef::Centered({TabWidth, PreviewSize.y}), White.WithAlpha(0.22f), 32)
+                .GetObject();
         Object& picture = Ui::Node(root, "Picture", RectDef::Docked(Anchor::Left, {10, 0}, PreviewSize));
         picture.Add<RawImage>().SetTexture(camera.target);
         picture.Add<CameraWhileShown>(camera);

@@ -4,6 +4,7 @@
 #include "content/home/home_frame.h"
 #include "content/home/home_tab.h"
 #include "content/home/matching_blueprint.h"
+#include "content/home/side_tabs.h"
 #include "content/home/ui_effect_templates.h"
 #include "content/kit/ui_kit.h"
 #include "content/racer/race_rig.h"
@@ -17,7 +18,6 @@
 #include "screens/outgame/shell/main_screen_header.h"
 #include "screens/outgame/shell/main_screen_presenter.h"
 #include "screens/outgame/shell/main_screen_view.h"
-#include "content/home/side_tabs.h"
 
 namespace brisquel {
 namespace {

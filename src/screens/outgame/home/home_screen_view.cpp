@@ -9,10 +9,10 @@
 #include "framework/kd_screen_util.h"
 #include "framework/resources_data.h"
 #include "framework/service.h"
+#include "screens/outgame/common/button_pulse.h"
 #include "screens/outgame/home/home_panels.h"
 #include "services/hybrid_stage_service.h"
 #include "services/parameter_service.h"
-#include "screens/outgame/common/button_pulse.h"
 
 namespace brisquel {
 namespace {

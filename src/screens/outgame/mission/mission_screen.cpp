@@ -4,8 +4,8 @@
 #include "framework/service.h"
 #include "screens/outgame/mission/mission_detail_panel.h"
 #include "screens/outgame/shell/home_messages.h"
-#include "services/mission_service.h"
 #include "screens/outgame/shell/main_screen_header.h"
+#include "services/mission_service.h"
 
 namespace brisquel {
 namespace {

@@ -70,7 +70,8 @@ void CoinPurchaseListPanel::Init(UiRect& coinRoot) {
 void CoinPurchaseListPanel::Refresh() {
     const auto& offers = Service::ShopCoin()->GetPlayerShopCoins();
     while (_coinPurchaseBtns.size() < offers.size()) {
-        _coinPurchaseBtns.emplace_back(Instantiate<CoinPurchaseBtn>(CoinPurchaseBtn::TemplatePath(), {.parent = _btnRoot.Get()}))
+        _coinPurchaseBtns
+            .emplace_back(Instantiate<CoinPurchaseBtn>(CoinPurchaseBtn::TemplatePath(), {.parent = _btnRoot.Get()}))
             ->Init(*_coinRoot);
     }
     // A row without an offer is only hidden: its coins may be in flight, and the touch cover waits for them.

@@ -4,11 +4,11 @@
 #include "framework/hybrid_const.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/service.h"
+#include "screens/outgame/common/button_pulse.h"
 #include "screens/outgame/common/reward_video.h"
+#include "screens/outgame/gacha/gacha_manager.h"
 #include "services/gacha_service.h"
 #include "services/home_service.h"
-#include "screens/outgame/gacha/gacha_manager.h"
-#include "screens/outgame/common/button_pulse.h"
 
 namespace brisquel {
 

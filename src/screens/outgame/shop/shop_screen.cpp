@@ -7,12 +7,12 @@
 #include "framework/service.h"
 #include "screens/outgame/common/special_offer_link.h"
 #include "screens/outgame/shell/home_messages.h"
+#include "screens/outgame/shell/main_screen_header.h"
 #include "screens/outgame/shop/coin_offers.h"
 #include "screens/outgame/shop/get_pack_panel.h"
 #include "services/home_service.h"
 #include "services/parameter_service.h"
 #include "services/shop_coin_service.h"
-#include "screens/outgame/shell/main_screen_header.h"
 
 namespace brisquel {
 namespace {

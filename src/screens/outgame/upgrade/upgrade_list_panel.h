@@ -17,7 +17,9 @@ class UpgradeListPanel final : public Component {
 public:
     using Cell = UpgradeCell<Kind>;
 
-    static std::string CellPath() { return fmt::format("{}{}", ResourcesData::HybridUIPrefabsPath, Cell::TemplateName); }
+    static std::string CellPath() {
+        return fmt::format("{}{}", ResourcesData::HybridUIPrefabsPath, Cell::TemplateName);
+    }
 
     void Init(UiRect& coinRoot) {
         _titleText->SetText(Cell::IsChara ? "Chara" : "Item");

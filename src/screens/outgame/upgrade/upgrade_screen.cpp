@@ -6,11 +6,11 @@
 #include "engine/ui/highlight_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "screens/outgame/shell/home_messages.h"
+#include "screens/outgame/shell/main_screen_header.h"
 #include "screens/outgame/shop/get_pack_panel.h"
 #include "screens/outgame/upgrade/chara_preview.h"
 #include "services/home_service.h"
 #include "services/parameter_service.h"
-#include "screens/outgame/shell/main_screen_header.h"
 
 namespace brisquel {
 namespace {

@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test test-asan bench format check-format packages clean
+.PHONY: play build test test-asan bench format check-format tidy packages clean
 
 play: build
 	build/release/bin/brisquel
@@ -22,12 +22,16 @@ test-asan: build/asan/build.ninja
 bench: build
 	cmake --build --preset release -j $(JOBS) --target brisquel-bench
 	build/release/bin/brisquel-bench
+	bench/whole-game build/release/bin
 
 format: packages
 	@clang-format -i $(SOURCES)
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: build/release/build.ninja
+	tools/tidy build/release
 
 packages:
 	@tools/install-packages packages.txt

@@ -4,6 +4,7 @@
 #include "content/debug/debug_menu_blueprint.h"
 #include "content/figure/figure_templates.h"
 #include "content/figure/portraits.h"
+#include "content/hybrid/hybrid_in_game_scene.h"
 #include "content/normal/in_game_scene.h"
 #include "content/normal/reward_popups.h"
 #include "content/normal/skin_scene.h"
@@ -27,6 +28,7 @@ void RegisterContent() {
     RegisterDebugMenu();
     RegisterLoadingScene();
     RegisterHomeScene();
+    RegisterHybridInGameScene();
     RegisterInGameScene();
     RegisterSkinScene();
     RegisterRewardPopups();

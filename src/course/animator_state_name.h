@@ -21,6 +21,7 @@ inline constexpr const char* Kick = "Kick";
 inline constexpr const char* Circus = "Circus";
 inline constexpr const char* Skate = "Skate";
 inline constexpr const char* NeedleDamage = "NeedleDamage";
+inline constexpr const char* Joy = "Joy";
 inline constexpr const char* Disappointed = "Disappointed";
 inline constexpr const char* ShakeStick = "ShakeStick";
 inline constexpr const char* Vault = "Vault";

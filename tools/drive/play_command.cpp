@@ -20,7 +20,7 @@ bool IsRaceIn(InGameState state) {
 }
 
 PlayFlow AwaitFlow(Driver& driver) {
-    const std::vector<PlayFlow> flows{NormalPlayFlow()};
+    const std::vector<PlayFlow> flows{NormalPlayFlow(), HybridPlayFlow()};
     const auto isReady = [](const PlayFlow& flow) { return flow.isReady(); };
     Await(driver, "a home screen", [&] { return std::ranges::any_of(flows, isReady); });
     return *std::ranges::find_if(flows, isReady);

@@ -31,6 +31,7 @@ struct PlayFlow {
 };
 
 PlayFlow NormalPlayFlow();
+PlayFlow HybridPlayFlow();
 
 /// Runs until the condition holds. `what` names it for the failure that ends the wait after `seconds`.
 void Await(Driver& driver, const std::string& what, const std::function<bool()>& condition, double seconds = 30);

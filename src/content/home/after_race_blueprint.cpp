@@ -29,18 +29,13 @@ struct AfterRaceBlueprint {
         return panel;
     }
 
-    static void AddRibbon(Object& parent, std::string text, float y) {
-        Object& ribbon = Ui::Icon(parent, "Ribbon", "Home/Ribbon", RectDef::Centered({580, 130}, {0, y})).GetObject();
-        Ui::Label(ribbon, "Text", std::move(text), RectDef::Stretched({90, 90, 8, 36}), {.size = 50});
-    }
-
     static LevelUpPanel& AddLevelUp(Object& parent) {
         auto& panel = AddPanel<LevelUpPanel>(parent, "LevelUpPanel");
         Object& root = panel.GetObject();
         Ui::Dimmer(root, "Dimmer", Dimness);
         Ui::Rays(root, "Rays", Spot(Vec2(720)), Light);
         panel._flashParticle = AddFlash(root, Spot({}));
-        AddRibbon(root, "Level Up!", 330);
+        Ui::Ribbon(root, "Level Up!", {0, 330});
         Object& badge = Ui::Icon(root, "Badge", "Home/LevelBadge", Spot(Vec2(300))).GetObject();
         panel._iconLevelDesc = Ui::Label(badge, "Level", "", RectDef::Stretched(Insets::All(60)), {.size = 120});
         panel._reachLevelDesc =
@@ -55,7 +50,7 @@ struct AfterRaceBlueprint {
         Ui::Dimmer(root, "Dimmer", Dimness);
         Ui::Rays(root, "Rays", Spot(Vec2(820)), Light);
         panel._flashParticle = AddFlash(root, Spot({}));
-        AddRibbon(root, "Unlocked!", 380);
+        Ui::Ribbon(root, "Unlocked!", {0, 380});
 
         const Ui::Card card = Ui::CardFace(root, "Card", Spot({CardWidth, CardWidth * Ui::CardAspect}));
         panel._cardTrn = card.frame;
@@ -80,7 +75,7 @@ struct AfterRaceBlueprint {
         Ui::Dimmer(setting, "Dimmer", Dimness);
         panel._lightTrn = Ui::Icon(setting, "Light", "Decor/Rays", Spot(Vec2(720)), Light).GetObject();
         panel._flashParticle = AddFlash(setting, Spot({}));
-        AddRibbon(setting, "New Feature!", 330);
+        Ui::Ribbon(setting, "New Feature!", {0, 330});
         panel._desc =
             Ui::Label(setting, "Desc", "", RectDef::Centered({560, 90}, {0, -140}), {.size = 68, .color = Gold});
 

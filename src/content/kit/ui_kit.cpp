@@ -105,6 +105,12 @@ Dialog TitledPanel(Object& parent, std::string name, std::string title, const Re
     return {panel, Label(band, "Title", std::move(title), RectDef::Stretched({20, 20, 4, 12}), {.size = 40})};
 }
 
+Object& Ribbon(Object& parent, std::string text, Vec2 position) {
+    Object& ribbon = Icon(parent, "Ribbon", "Home/Ribbon", RectDef::Centered({580, 130}, position)).GetObject();
+    Label(ribbon, "Text", std::move(text), RectDef::Stretched({90, 90, 8, 36}), {.size = 50});
+    return ribbon;
+}
+
 Text& Counter(Object& parent, std::string name, std::string_view icon, const RectDef& rect) {
     Object& pill = Plate(parent, std::move(name), rect, Navy.WithAlpha(0.62f), Pill).GetObject();
     const float height = UiRect::Of(pill).Height();

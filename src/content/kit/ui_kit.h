@@ -82,6 +82,9 @@ struct Dialog {
 Dialog TitledPanel(Object& parent, std::string name, std::string title, const RectDef& rect,
                    Color ribbon = Palette::Blue);
 
+/// The headline of a celebration, at `position` from the middle of `parent`.
+Object& Ribbon(Object& parent, std::string text, Vec2 position);
+
 /// A dark pill with an icon at its left end; returns the number's text.
 Text& Counter(Object& parent, std::string name, std::string_view icon, const RectDef& rect);
 /// Returns the fill, whose fill amount shows the progress. Its object's parent is the whole bar.

@@ -27,6 +27,27 @@ private:
     Tween _tween;
 };
 
+class ChangePop : public Component {
+public:
+    ChangePop(const Text& text, float scale) : _text(text), _scale(scale) {}
+
+private:
+    void LateUpdate() override {
+        constexpr float Seconds = 0.25f;
+        if (_text.GetText() == _shown) return;
+        _shown = _text.GetText();
+        _tween.Kill();
+        GetObject().SetLocalScale(_scale);
+        _tween = Tweens::Scale(GetObject(), 1, Seconds).SetEase(Ease::OutBack);
+    }
+
+    /// On the same object.
+    const Text& _text;
+    float _scale;
+    std::string _shown;
+    Tween _tween;
+};
+
 /// Lets the particles go from just above the top edge.
 Object& AddShower(Object& parent, std::string name, ParticleSettings settings) {
     Object& root = Node(parent, std::move(name));
@@ -50,6 +71,11 @@ Object& Pulse(Object& object, float scale) {
     constexpr float Seconds = 0.6f;
     Tweens::Scale(object, scale, Seconds).SetEase(Ease::InOutSine).SetLoops(LoopForever, LoopType::Yoyo).SetUnscaled();
     return object;
+}
+
+Text& PopOnChange(Text& text, float scale) {
+    text.GetObject().Add<ChangePop>(text, scale);
+    return text;
 }
 
 Object& Confetti(Object& parent, std::string name) {

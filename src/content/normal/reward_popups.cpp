@@ -1,5 +1,6 @@
 #include "content/normal/reward_popups.h"
 
+#include "content/figure/studio.h"
 #include "content/kit/ui_controls.h"
 #include "content/kit/ui_motion.h"
 #include "content/popups/popup_blueprint.h"
@@ -61,28 +62,20 @@ const ClipSet& BoxClips() {
 }  // namespace
 
 struct RewardPopupsBlueprint {
-    /// The figure stands where its popup does on the canvas, which is far out of sight of the world's cameras.
-    /// `feetHeight` is where the popup puts its feet.
-    static void AddStudio(FigurePopup& popup, Object& frame, float pictureSize, float feetHeight = 0) {
-        Object& studio = popup.GetObject().AddChild("Studio");
-        popup._figureRoot = studio.AddChild("Figure", {0, -feetHeight, 0});
-        popup._figureRoot->SetLocalEulerAngles({0, 195, 0});
-
-        Object& eye = studio.AddChild("Camera", {0, 1.7f, -5.6f});
-        eye.SetLocalEulerAngles({5, 0, 0});
-        Camera& camera = eye.Add<Camera>();
-        camera.SetEnabled(false);
-        camera.fieldOfView = 30;
-        camera.farPlane = camera.shadowRange = 12;
-        camera.background = White.WithAlpha(0);
-        popup._renderTextureCamera = camera;
+    /// `feetHeight` is where the popup puts the figure's feet.
+    static void AddPicture(FigurePopup& popup, Object& frame, float pictureSize, float feetHeight = 0) {
+        const Studio studio = AddStudio(popup.GetObject());
+        studio.figureRoot.SetLocalPosition({0, -feetHeight, 0});
+        studio.figureRoot.Rotate({0, 180, 0});
+        popup._figureRoot = studio.figureRoot;
+        popup._renderTextureCamera = studio.camera;
         popup._rawImage = Ui::Node(frame, "Picture", RectDef::Centered(Vec2(pictureSize))).Add<RawImage>();
     }
 
     static void AddFigureShowcase(FigurePopup& popup, Object& panel, Color color, float feetHeight = 0) {
         Object& showcase = AddShowcase(panel, Vec2(ShowcaseSize), color);
         Ui::Icon(showcase, "Shadow", "Decor/Shadow", RectDef::At(Anchor::Bottom, {0, 46}, {220, 55}));
-        AddStudio(popup, showcase, ShowcaseSize, feetHeight);
+        AddPicture(popup, showcase, ShowcaseSize, feetHeight);
     }
 
     static void BuildOffer(SkinOfferPopup& popup, std::string title, Color color, float feetHeight) {
@@ -153,7 +146,7 @@ struct RewardPopupsBlueprint {
         Object& panel = AddDialog(root, "Pick a Chest!", 850, Purple);
         Object& prize = AddShowcase(panel, {496, 182}, Amber);
         Ui::Label(prize, "Caption", "Top\nprize", RectDef::Docked(Anchor::Left, {20, 0}, {130, 120}), {.size = 34});
-        AddStudio(popup, prize, 182);
+        AddPicture(popup, prize, 182);
         popup._coinImage = Ui::Icon(prize, "Coins", "Icon/Coin", RectDef::Centered(Vec2(130))).GetObject();
         popup._coinImage->SetActive(false);
 

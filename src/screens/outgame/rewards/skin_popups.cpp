@@ -1,5 +1,6 @@
 #include "screens/outgame/rewards/skin_popups.h"
 
+#include "course/animator_state_name.h"
 #include "data/master/skin.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -13,7 +14,6 @@ namespace brisquel {
 namespace {
 
 constexpr char IdleState[] = "Idle";
-constexpr char JoyState[] = "Joy";
 constexpr float AdmireSeconds = 1.5f;
 const Vec3 OfferedFigurePosition{0, -1.2f, 0};
 
@@ -25,7 +25,7 @@ void SkinOfferPopup::HideButtons() {
 }
 
 Task SkinOfferPopup::ShowAnimation(Action callBack) {
-    if (_figureAnimator) _figureAnimator->Play(JoyState);
+    if (_figureAnimator) _figureAnimator->Play(AnimatorStateName::Joy);
     co_await WaitSeconds(AdmireSeconds);
     KDUtil::SafeCall(callBack);
 }
@@ -64,7 +64,7 @@ void SpecialSkinPopup::Buy(const SkinDTO& skin, const std::function<void(const S
     NormalMode::Vibrate();
     KDPopupManager::I()->ShowWallet();
     KDUtil::SafeCall(onClick, skin);
-    if (_figure) _figure->Play(JoyState, [this] { Hide(); });
+    if (_figure) _figure->Play(AnimatorStateName::Joy, [this] { Hide(); });
 }
 
 }  // namespace brisquel

@@ -1,11 +1,13 @@
-#include "content/normal/snow_hint.h"
+#include "content/racer/snow_hint.h"
 
 #include "content/kit/ui_kit.h"
 #include "content/kit/ui_motion.h"
 #include "course/character_manager.h"
 #include "course/in_game_manager.h"
 #include "engine/core/time.h"
+#include "framework/service.h"
 #include "racer/character_presenter.h"
+#include "services/hybrid_player_service.h"
 
 namespace brisquel {
 namespace {
@@ -13,8 +15,12 @@ namespace {
 constexpr int LastHintedStage = 4;
 constexpr float PatienceSeconds = 1.2f;
 
+int StageNum(const InGameManager& race) {
+    return race.Order() ? race.Order()->Id : Service::HybridPlayer()->CurrentStageNum();
+}
+
 bool IsOutOfSnow(const InGameManager& race) {
-    if (!race.IsPlaying() || race.Order()->Id > LastHintedStage) return false;
+    if (!race.IsPlaying() || StageNum(race) > LastHintedStage) return false;
     const CharacterPresenter* player = CharacterManager::I()->GetPlayerPresenter();
     if (!player || player->Model().SnowCount.Value() > 0) return false;
     const CharacterStateType state = player->Model().CurrentStateType.Value();

@@ -7,9 +7,13 @@
 namespace brisquel {
 namespace {
 
+/// Enough for start-up to reach its fixed wait, within which the slow first drawing then falls.
+constexpr int HeadStartFrames = 5;
+
 int Play(const AppSettings& settings) {
     App app(settings);
     Window& window = app.GetWindow();
+    for (int frame = 0; frame < HeadStartFrames; ++frame) app.Step(0);
     FramePacer pacer;
     while (!window.IsCloseRequested() && !Engine::IsQuitRequested()) {
         const float seconds = pacer.WaitForFrame();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/db_model.h"
+#include "engine/core/wall_clock.h"
 #include "framework/constants.h"
 #include "framework/service.h"
 #include "sdk/analytics_sdk.h"
@@ -29,7 +30,10 @@ void AnalyticsService::InitAnalyticsSDK() {
 
 Task AnalyticsService::RemoteConfigsReady() {
     After(RemoteConfigSeconds, [this] { _isLoadRemoteConfig = true; });
-    co_await WaitUntil([this] { return _isLoadRemoteConfig; });
+    // Game time leaves out most of a long frame, and the first frames are long: they compile the shaders.
+    const auto deadline = WallClock::Now() + std::chrono::duration<double>(RemoteConfigSeconds);
+    co_await WaitUntil([&] { return _isLoadRemoteConfig || WallClock::Now() >= deadline; });
+    _isLoadRemoteConfig = true;
 }
 
 std::string AnalyticsService::GetRemoteConfigValue(std::string_view key, const std::string& defaultValue) const {

@@ -36,11 +36,11 @@ Task ShowUntilSteered(Ref<UiGroup> hint, Ref<const InGameManager> race) {
 }  // namespace
 
 void AddDragHint(Object& parent, const InGameManager& race) {
-    UiGroup& hint = Ui::Group(parent, "DragHint", RectDef::At(Anchor::Bottom, {0, Ui::BannerHeight + 160}, {}));
+    UiGroup& hint = Ui::Group(parent, "DragHint", RectDef::At(Anchor::Bottom, {0, Ui::BannerHeight + 150}, {}));
     Object& root = hint.GetObject();
     root.SetActive(false);
     Ui::Icon(root, "Loop", "Decor/DragLoop", RectDef::Centered({280, 128}));
-    Ui::Label(root, "Caption", "Drag to move", RectDef::Centered({480, 60}, {0, -118}), {.size = 42});
+    Ui::Label(root, "Caption", "Drag to move", RectDef::Centered({480, 60}, {0, 100}), {.size = 42});
     AddHand(root);
     hint.Run(ShowUntilSteered(hint, race));
 }

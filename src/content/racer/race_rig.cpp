@@ -1,7 +1,7 @@
 #include "content/racer/race_rig.h"
 
 #include "content/course/backdrop_blueprint.h"
-#include "content/kit/ui_kit.h"
+#include "content/kit/ui_controls.h"
 #include "course/backdrop.h"
 #include "course/camera_manager.h"
 #include "course/character_manager.h"
@@ -39,19 +39,6 @@ Object& AddStageRoot(Object& scene, Object& managers) {
     return root;
 }
 
-VirtualStick& AddStick(Object& scene) {
-    constexpr float Reach = 80;
-    Object& canvas = Ui::NewCanvas(scene, "StickCanvas", Ui::Order::Stick);
-    Object& area = Ui::Node(canvas, "Stick");
-    Object& base =
-        Ui::Plate(area, "Base", RectDef::Centered(Vec2(Reach * 2 + 36)), Palette::Navy.WithAlpha(0.22f), Ui::Pill)
-            .GetObject();
-    Object& knob =
-        Ui::Plate(base, "Knob", RectDef::Centered(Vec2(88)), Palette::Navy.WithAlpha(0.45f), Ui::Pill).GetObject();
-    Ui::Plate(knob, "Cap", RectDef::Centered(Vec2(76)), Palette::White.WithAlpha(0.9f), Ui::Pill);
-    return area.Add<VirtualStick>(VirtualStickDef{.base = base, .knob = knob, .radius = Reach});
-}
-
 }  // namespace
 
 InGameManager& RaceRigBlueprint::BuildRace(Object& scene, const RaceRigDef& def) {
@@ -63,7 +50,7 @@ InGameManager& RaceRigBlueprint::BuildRace(Object& scene, const RaceRigDef& def)
     stage._snowRoot = scene.AddChild("Snowfall");
     stage._backdrop = BackdropBlueprint::Build(scene);
     auto& race = managers.Add<InGameManager>();
-    race._joyStick = AddStick(scene);
+    race._joyStick = Ui::Stick(Ui::NewCanvas(scene, "StickCanvas", Ui::Order::Stick));
     return race;
 }
 

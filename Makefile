@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test test-asan bench format check-format tidy packages clean
+.PHONY: play build test test-asan bench balance format check-format tidy packages clean
 
 play: build
 	build/release/bin/brisquel
@@ -23,6 +23,9 @@ bench: build
 	cmake --build --preset release -j $(JOBS) --target brisquel-bench
 	build/release/bin/brisquel-bench
 	bench/whole-game build/release/bin
+
+balance: build
+	tools/balance build/release/bin/brisquel-drive --jobs $(JOBS)
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -43,10 +43,10 @@ TEST_F(NormalRace, AnalyticsHearsOfAWinAndALossInOrder) {
     Tap("StartBtn");
     RunRace(1);
     Tap("AddCoinBtn");
-    EXPECT_THAT(TakeEvents(),
-                ElementsAre("Start:0001", "Gimmick0001:0001", "Gimmick0001:0002", "Gimmick0001:0003",
-                            StartsWith("PlayTime0001:"), "Clear:0001", "Reward:ClearRoulette", "Ads:Reward",
-                            "Start:0002", "Gimmick0002:0001", "Lose:0002", "Reward:LoseCoin", "Ads:Reward"));
+    EXPECT_THAT(TakeEvents(), ElementsAre("Start:0001", "Gimmick0001:0001", "Gimmick0001:0002", "Gimmick0001:0003",
+                                          "Gimmick0001:0004", "Gimmick0001:0005", StartsWith("PlayTime0001:"),
+                                          "Clear:0001", "Reward:ClearRoulette", "Ads:Reward", "Start:0002",
+                                          "Gimmick0002:0001", "Lose:0002", "Reward:LoseCoin", "Ads:Reward"));
 }
 
 TEST_F(NormalRace, AWinIsBookedAndPaidOnce) {

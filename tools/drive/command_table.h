@@ -42,8 +42,9 @@ void AddReportCommands(CommandTable& table, Driver& driver);
 void AddVideoCommand(CommandTable& table, Driver& driver);
 /// `autopilot`, `until race`, and the race's part of `state`.
 void AddRaceCommands(CommandTable& table, Driver& driver);
-/// `play`.
+/// `play` and `hesitate`.
 void AddPlayCommand(CommandTable& table, Driver& driver);
+void AddProgressCommand(CommandTable& table, Driver& driver);
 void AddMonkeyCommand(CommandTable& table, Driver& driver);
 
 }  // namespace brisquel::drive

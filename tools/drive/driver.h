@@ -53,6 +53,9 @@ public:
     /// Takes effect with the next frame, and lasts until the next call.
     void HoldStick(Vec2 direction);
 
+    /// How long `play` stands still at the start of each race.
+    double hesitationSeconds = 0;
+
 private:
     void Send(InputEvent event);
     void FinishDownloads();

@@ -51,15 +51,18 @@ RaceOutcome RunRace(Driver& driver) {
     const double start = driver.Elapsed();
     Autopilot pilot;
     const Owner steering;
-    driver.BeforeFrame().Subscribe(steering, [&] { driver.HoldStick(pilot.Steer()); });
+    driver.BeforeFrame().Subscribe(steering, [&] {
+        if (driver.Elapsed() - start >= driver.hesitationSeconds) driver.HoldStick(pilot.Steer());
+    });
     Await(
         driver, "the race to end", [] { return IsRaceIn(InGameState::Win) || IsRaceIn(InGameState::Lose); },
-        LongestRace);
+        driver.hesitationSeconds + LongestRace);
     driver.HoldStick({});
     return {.isWon = IsRaceIn(InGameState::Win), .seconds = driver.Elapsed() - start};
 }
 
 void AddPlayCommand(CommandTable& table, Driver& driver) {
+    table.commands["hesitate"] = [&driver](Arguments& arguments) { driver.hesitationSeconds = arguments.Seconds(); };
     table.commands["play"] = [&driver](Arguments& arguments) {
         const double count = arguments.Number();
         arguments.ExpectEnd();

@@ -61,7 +61,7 @@ void MasterData::DownloadMasterData(std::string env) {
     GM::I()->Reboot();
     // These outlast the scene, and a start would not find them on.
     KDPopupManager::I()->CloseEverything();
-    KDAudioManager::I()->ForceStopAll();
+    GAM::I()->ForceStopAll();
     Scenes::Load(GlobalSceneName::Loading);
 }
 

@@ -38,7 +38,7 @@ void StepHybridStage(int step) {
 void GoToNormalStage(int number) {
     SetNormalStage(number);
     Service::ABTest()->SetForceHybrid(false);
-    KDAudioManager::I()->ForceStopAll();
+    GAM::I()->ForceStopAll();
     Scenes::Load(GlobalSceneName::InGame);
 }
 

@@ -87,7 +87,7 @@ bool AdService::ShowMAXVideoAd(Action onWillShow, Action onSuccess, const Action
     return _video.Show();
 }
 
-void AdService::ShowFullScreenAd(const Action& onSuccess) {
+void AdService::ShowFullScreenAd(const Action& onSuccess, const Action&, const Action&) {
     KDUtil::SafeCall(onSuccess);
 }
 

@@ -21,13 +21,18 @@ public:
     void HideBannerBottom() { _banner.Hide(); }
     void ShowRectangleBanner() { _rectangle.Show(); }
     void HideRectangleBanner() { _rectangle.Hide(); }
+    // The same four, by the names of their units.
+    void ShowMAXBannerBottom() { ShowBannerBottom(); }
+    void HideMAXBannerBannerBottom() { HideBannerBottom(); }
+    void ShowMaxRectangleBanner() { ShowRectangleBanner(); }
+    void HideMaxRectangleBanner() { HideRectangleBanner(); }
 
     bool IsRewardReady() const { return _isMaxInitialized && _video.IsRewardReady(); }
     /// Plays a video with the game's sound muted. When none is ready, no action runs. Otherwise `onWillShow` runs at
     /// once, and later exactly one of the other two, unless `caller` has ended by then.
     void ShowRewardVideoAd(const Owner& caller, Action onSuccess, Action onFailed = {}, Action onWillShow = {});
-    /// The place for a break between races. There is none, so `onSuccess` runs at once.
-    void ShowFullScreenAd(const Action& onSuccess);
+    /// The place for a break between races. There is none, so `onSuccess` runs at once and the others never.
+    void ShowFullScreenAd(const Action& onSuccess, const Action& onFailed = {}, const Action& onWillShow = {});
 
     /// The id of that keyword in the table `sdk_ids`; empty when there is none.
     std::string GetSdkId(std::string_view key) const;

@@ -17,6 +17,7 @@ namespace brisquel {
 namespace {
 
 constexpr float RemoteConfigSeconds = 2;
+constexpr char StageRewardFormat[] = "HybridReward{:04}:{}";
 
 AnalyticsSdk& Sdk() {
     return *Sdks::I().analytics;
@@ -62,11 +63,15 @@ void AnalyticsService::SendEvent(std::string_view name, std::string_view, std::s
 }
 
 void AnalyticsService::SendPlayCountEvent() {
-    SendCounted("InGame_PlayCount", GD::M().Player.PlayerAnalytics.Value()->InGamePlayCount);
+    SendCounted(PlayCount, GD::M().Player.PlayerAnalytics.Value()->InGamePlayCount);
 }
 
 void AnalyticsService::SendStartUpCountEvent() {
-    SendCounted("OutGame_StartUpCount", GD::M().Player.PlayerAnalytics.Value()->OutGameStartUpCount);
+    SendCounted(StartUpCount, GD::M().Player.PlayerAnalytics.Value()->OutGameStartUpCount);
+}
+
+int AnalyticsService::AppStartCount() const {
+    return GD::M().Player.PlayerAnalytics.Value()->AppStartCount;
 }
 
 void AnalyticsService::SendShowMaxDebugMenuEvent() {
@@ -185,17 +190,25 @@ void AnalyticsService::SendHybridStartRewardEvent(int stageNum) {
     SendEvent(fmt::format("StartReward:{:04}", stageNum));
 }
 
+void AnalyticsService::SendHybridReward(auto type) {
+    SendEvent(fmt::format("HybridReward:{}", EnumExt::Name(type)));
+    SendHybridRewardTypeWithStageNum(type, Service::HybridPlayer()->CurrentStageNum());
+}
+
 void AnalyticsService::SendHybridRewardType(StartBoostType type) {
-    SendHybridReward(EnumExt::Name(type));
+    SendHybridReward(type);
 }
 
 void AnalyticsService::SendHybridRewardType(HybridRewardType type) {
-    SendHybridReward(EnumExt::Name(type));
+    SendHybridReward(type);
 }
 
-void AnalyticsService::SendHybridReward(std::string_view typeName) {
-    SendEvent(fmt::format("HybridReward:{}", typeName));
-    SendEvent(fmt::format("HybridReward{:04}:{}", Service::HybridPlayer()->CurrentStageNum(), typeName));
+void AnalyticsService::SendHybridRewardTypeWithStageNum(StartBoostType type, int stageNum) {
+    SendEvent(fmt::format(StageRewardFormat, stageNum, EnumExt::Name(type)));
+}
+
+void AnalyticsService::SendHybridRewardTypeWithStageNum(HybridRewardType type, int stageNum) {
+    SendEvent(fmt::format(StageRewardFormat, stageNum, EnumExt::Name(type)));
 }
 
 void AnalyticsService::SendCounted(std::string_view name, int& counter) {

@@ -16,6 +16,9 @@ enum class StartBoostType;
 /// carry the data and dashboards depend on them, so their form is fixed.
 class AnalyticsService : public Owner {
 public:
+    static constexpr char PlayCount[] = "InGame_PlayCount";
+    static constexpr char StartUpCount[] = "OutGame_StartUpCount";
+
     void InitAnalyticsSDK();
     /// Gives the remote configuration two seconds to arrive, the first time.
     Task RemoteConfigsReady();
@@ -32,6 +35,7 @@ public:
     /// These two raise and save their counter, and report its new value.
     void SendPlayCountEvent();
     void SendStartUpCountEvent();
+    int AppStartCount() const;
     void SendShowMaxDebugMenuEvent();
 
     // The normal mode
@@ -72,9 +76,11 @@ public:
     /// Two events: one without the hybrid stage number, then one with it.
     void SendHybridRewardType(StartBoostType type);
     void SendHybridRewardType(HybridRewardType type);
+    void SendHybridRewardTypeWithStageNum(StartBoostType type, int stageNum);
+    void SendHybridRewardTypeWithStageNum(HybridRewardType type, int stageNum);
 
 private:
-    void SendHybridReward(std::string_view typeName);
+    void SendHybridReward(auto type);
     void SendCounted(std::string_view name, int& counter);
 
     bool _isLoadRemoteConfig = false;

@@ -7,6 +7,7 @@
 #include "framework/kd_game_manager.h"
 #include "framework/popup/common_popup.h"
 #include "framework/popup/kd_popup_manager.h"
+#include "framework/spinner.h"
 #include "platform/ad_service.h"
 #include "platform/analytics_service.h"
 #include "platform/common_native_plugin.h"
@@ -23,7 +24,6 @@ namespace brisquel {
 namespace {
 
 constexpr float SpinnerTickSeconds = 0.1f;
-constexpr float SpinnerTickDegrees = -30;
 
 void GiveDefaultSkin() {
     if (Service::Skin()->GetPlayerSkinListCount() > 0) return;
@@ -64,7 +64,7 @@ Task AwaitYes(Popup type) {
 }  // namespace
 
 void LoadingPresenter::Start() {
-    _spinner = Every(SpinnerTickSeconds, [this] { _loadingImageTrn->Rotate({0, 0, SpinnerTickDegrees}); });
+    _loadingDisposable = RunSpinner(*this, *_loadingImageTrn, SpinnerTickSeconds);
     _startUp = Run(LoadingAppAsync());
 }
 
@@ -77,7 +77,7 @@ Task LoadingPresenter::LoadingAppAsync() {
     RecordLaunch();
     co_await ShowGDPRConfigPopup();
 
-    _spinner.Cancel();
+    _loadingDisposable.Cancel();
     KDPopupManager::I()->Initialize();
     Scenes::Load(GlobalSceneName::InGame);
 }

@@ -27,7 +27,7 @@ private:
     void StopWithError(const std::string& title, const std::string& message);
 
     Ref<Object> _loadingImageTrn;
-    Routine _spinner;
+    Routine _loadingDisposable;
     Routine _startUp;
 };
 

@@ -82,9 +82,9 @@ TEST_F(SpecialOfferTest, TheDemoGoesRoundAndRound) {
         const PreviewCharacterModel& demo = *Scenes::FindFirst<PreviewCharacterPresenter>()->Model();
         int laps = 0;
         for (float time = 0; time < 30; time += step) {
-            const bool wasFinished = demo.States.CurrentStateType() == PreviewCharacterStateType::Finished;
+            const bool wasFinished = demo.CurrentStateType() == PreviewCharacterStateType::Finished;
             RunFrames(1);
-            laps += wasFinished && demo.States.CurrentStateType() == PreviewCharacterStateType::Field;
+            laps += wasFinished && demo.CurrentStateType() == PreviewCharacterStateType::Field;
         }
         EXPECT_GE(laps, 3);
     }

@@ -6,6 +6,7 @@
 #include "content/racer/racer_particles.h"
 #include "content/world/backdrops.h"
 #include "content/world/props.h"
+#include "content/world/snow_groove.h"
 #include "engine/anim/animator.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_surface.h"
@@ -82,6 +83,7 @@ struct SpecialOfferBlueprint {
     static PreviewField& AddPatrolField(Object& course) {
         Object& field = AddField(course, {});
         PreviewField& stage = field.Add<PreviewField>();
+        stage.Width = stage.Depth = FieldSize;
         for (const Vec2& point : Shape::Arc(5.5f, -90, 225, 7))
             stage.MovePointArr.emplace_back(field.AddChild("Point", {point.x, 0, point.y}));
         return stage;
@@ -130,6 +132,7 @@ struct SpecialOfferBlueprint {
         view._snowBallModel =
             AddPart(*view._snowBallRoot, "Model", SnowballMesh(), {.at = {0, 0.5f, 0.5f}, .turn = {0, 180, 0}})
                 .GetObject();
+        view._snowMeshTrailUpdater = racer.AddChild("Groove", {0, 0, 1}).Add<Ribbon>(SnowGroove());
         view._snowParticle = AddPlaced(racer, "Spray", {.at = {0, 0.2f, 0.8f}, .turn = {-130, 0, 0}})
                                  .Add<ParticleSystem>(RacerParticles::Spray());
         return view;

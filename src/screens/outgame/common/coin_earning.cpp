@@ -14,7 +14,7 @@ Task PlayCoinEarnAnimation(Ref<UiHomingParticleController> coins, Ref<Object> ic
     constexpr float Seconds = ParticleCanvasManager::HomingCoinPlayingTime;
     FrontCanvas::I()->SetActiveTouchInvalidCover(true);
     coins->Play();
-    KDAudioManager::I()->PlaySE(HybridSeName::Coin);
+    GAM::I()->PlaySE(HybridSeName::Coin);
     co_await Tweens::Shake(*icon, {.seconds = Seconds});
     coins->Stop();
     Broker::Publish(tab);

@@ -1,6 +1,6 @@
 #include "screens/outgame/common/particle_canvas_manager.h"
 
-#include "engine/scene/template.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/ui_particles.h"
 
 namespace brisquel {
@@ -11,10 +11,22 @@ std::string ParticleCanvasManager::ConvertPath(std::string_view name) {
     return std::string("Hybrid/Prefabs/Particle/").append(name);
 }
 
+Vec3 ParticleCanvasManager::ConvertPosition(const UiRect& element) const {
+    return _canvas->ToParticleSpace(element.WorldCenter());
+}
+
+Placement ParticleCanvasManager::PlacementAt(const UiRect& element) {
+    return {.parent = &GetObject(), .position = ConvertPosition(element)};
+}
+
+ParticleSystem* ParticleCanvasManager::CreateParticle(std::string_view name, const UiRect& creationPoint) {
+    Object* effect = Instantiate(ConvertPath(name), PlacementAt(creationPoint));
+    return effect ? effect->GetInChildren<ParticleSystem>() : nullptr;
+}
+
 template <class Effect>
 Effect& ParticleCanvasManager::CreateParticle(std::string_view name, const UiRect& creationPoint) {
-    return *Instantiate<Effect>(
-        ConvertPath(name), {.parent = &GetObject(), .position = _canvas->ToParticleSpace(creationPoint.WorldCenter())});
+    return *Instantiate<Effect>(ConvertPath(name), PlacementAt(creationPoint));
 }
 
 UiHomingParticleController& ParticleCanvasManager::CreateUiHomingParticle(UiRect& creationPoint, UiRect& target) {

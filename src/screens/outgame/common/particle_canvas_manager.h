@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/template.h"
 #include "framework/kd_singleton_component.h"
 #include "screens/outgame/common/ui_effects.h"
 
@@ -22,7 +23,11 @@ public:
     explicit ParticleCanvasManager(UiParticles& canvas);
 
     static std::string ConvertPath(std::string_view name);
+    /// Where a particle has to be to appear on that element.
+    Vec3 ConvertPosition(const UiRect& element) const;
 
+    /// A template's bare system, which stays where it is made. Null when there is no such template.
+    ParticleSystem* CreateParticle(std::string_view name, const UiRect& creationPoint);
     UiHomingParticleController& CreateUiHomingParticle(UiRect& creationPoint, UiRect& target);
     TrackingParticle& CreateUpgradeParticle(UiRect& creationPoint, UiRect& target);
     TrackingParticle& CreateTreasureBoxOpenParticle(UiRect& creationPoint, UiRect& target);
@@ -30,6 +35,7 @@ public:
 private:
     template <class Effect>
     Effect& CreateParticle(std::string_view name, const UiRect& creationPoint);
+    Placement PlacementAt(const UiRect& element);
     TrackingParticle& CreateTracking(std::string_view name, const UiRect& creationPoint, UiRect& target);
 
     Ref<UiParticles> _canvas;

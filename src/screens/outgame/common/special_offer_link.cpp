@@ -8,7 +8,7 @@
 namespace brisquel {
 
 void OpenSpecialOffer(OpenSpecialOfferFromType from) {
-    KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+    GAM::I()->PlaySE(HybridSeName::Tap);
     Service::Home()->OpenSpecialOfferFromType = from;
     Scenes::Load(GlobalSceneName::SpecialOffer);
 }

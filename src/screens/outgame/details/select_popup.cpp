@@ -82,7 +82,7 @@ void SelectPopup::SetSelectEvent(std::function<void()> choose) {
         choose();
         SetSelectEvent({});
         if (CharaPreviewManager* preview = CharaPreviewManager::I()) preview->Refresh();
-        KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+        GAM::I()->PlaySE(HybridSeName::Tap);
         Hide();
     });
 }

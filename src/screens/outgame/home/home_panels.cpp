@@ -11,9 +11,8 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "framework/service.h"
-#include "platform/ad_service.h"
-#include "platform/analytics_service.h"
 #include "screens/outgame/common/hybrid_display.h"
+#include "screens/outgame/common/reward_video.h"
 #include "screens/outgame/shell/home_messages.h"
 #include "screens/outgame/shell/main_screen_header.h"
 #include "services/chara_service.h"
@@ -120,12 +119,10 @@ void SpeedPanel::Buy(int cost) {
 }
 
 void SpeedPanel::WatchVideo() {
-    const auto grant = [] {
+    WatchVideoFor(*this, HybridRewardType::SpeedUp, [] {
         Service::HybridPlayer()->PlusSpeedLevel();
         RedrawHomeInPlace();
-    };
-    const auto report = [] { Service::Analytics()->SendHybridRewardType(HybridRewardType::SpeedUp); };
-    Service::Ad()->ShowRewardVideoAd(*this, grant, {}, report);
+    });
 }
 
 void CharaItemBtnPanel::Init() {

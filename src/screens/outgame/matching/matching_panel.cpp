@@ -15,6 +15,7 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/kd_screen_util.h"
 #include "framework/service.h"
+#include "framework/spinner.h"
 #include "screens/outgame/common/hybrid_display.h"
 #include "screens/outgame/matching/matching_cards.h"
 #include "services/hybrid_player_service.h"
@@ -72,38 +73,46 @@ void MatchingPanel::SetRaceNameRoulette() {
 
 void MatchingPanel::SetLoadingAnim() {
     constexpr float StepSeconds = 0.2f;
-    constexpr float StepDegrees = -30;
-    _loadingIcon->SetLocalEulerAngles({});
-    _loadingStream = Every(StepSeconds, [this] { _loadingIcon->Rotate({0, 0, StepDegrees}); });
+    _loadingStream = RunSpinner(*this, *_loadingIcon, StepSeconds);
 }
 
 MatchingNamePanel& MatchingPanel::MakeNamePanel(Object& anchor) {
-    constexpr float SwellScale = 1.1f;
-    constexpr float SwellSeconds = 0.2f;
     auto& card = *Instantiate<MatchingNamePanel>(MatchingNamePanel::TemplatePath, {.parent = &anchor});
     anchor.SetActive(true);
-    Swell(card.GetObject(), SwellScale, SwellSeconds);
+    AnimNamePanel(card.GetObject());
     return card;
+}
+
+void MatchingPanel::AnimNamePanel(Object& card) {
+    constexpr float Scale = 1.1f;
+    constexpr float Seconds = 0.2f;
+    Swell(card, Scale, Seconds);
+}
+
+void MatchingPanel::AnimRaceNameText() {
+    constexpr float Scale = 2;
+    constexpr float Seconds = 0.3f;
+    Swell(_raceNameText->GetObject(), Scale, Seconds);
 }
 
 Task MatchingPanel::MatchingAnimation() {
     constexpr float RouletteSeconds = 1.5f;
-    constexpr float NameScale = 2;
-    constexpr float NameSwellSeconds = 0.3f;
     constexpr float NamePauseSeconds = 0.5f;
     co_await WaitSeconds(RouletteSeconds);
     SetRaceNameText(StageType());
-    Swell(_raceNameText->GetObject(), NameScale, NameSwellSeconds);
+    AnimRaceNameText();
     GAM::I()->PlaySE(HybridSeName::Matching);
     co_await WaitSeconds(NamePauseSeconds);
+    co_await Reveal(StageType());
+}
 
-    if (StageType() == HybridStageType::Normal || StageType() == HybridStageType::Live) {
-        co_await NormalAnimation();
-    } else if (StageType() == HybridStageType::Boss) {
-        co_await BossAnimation();
-    } else {
-        co_await NextFrame();
-        SetCompleteMatchInfo(1);
+Task MatchingPanel::Reveal(HybridStageType type) {
+    switch (type) {
+        case HybridStageType::Live: return LiveAnimation();
+        case HybridStageType::Boss: return BossAnimation();
+        case HybridStageType::TimeAttack: return TimeAttackAnimation();
+        case HybridStageType::Bonus: return BonusAnimation();
+        default: return NormalAnimation();
     }
 }
 
@@ -126,6 +135,11 @@ Task MatchingPanel::BossAnimation() {
     co_await WaitSeconds(FirstOpponentSeconds);
     AdmitOpponent(0).BossInit();
     SetCompleteMatchInfo(2);
+}
+
+Task MatchingPanel::TimeAttackAnimation() {
+    co_await NextFrame();
+    SetCompleteMatchInfo(1);
 }
 
 MatchingNamePanel& MatchingPanel::AdmitOpponent(int index) {

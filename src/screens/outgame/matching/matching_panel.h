@@ -31,8 +31,17 @@ private:
     void SetLoadingAnim();
     MatchingNamePanel& MakeNamePanel(Object& anchor);
     MatchingNamePanel& AdmitOpponent(int index);
+    static void AnimNamePanel(Object& card);
+    void AnimRaceNameText();
+
+    /// Fills the room in the way of that kind of race.
+    Task Reveal(HybridStageType type);
     Task NormalAnimation();
+    Task LiveAnimation() { return NormalAnimation(); }
     Task BossAnimation();
+    Task TimeAttackAnimation();
+    Task BonusAnimation() { return TimeAttackAnimation(); }
+
     void SetRaceNameText(HybridStageType type);
     void SetPeopleCount(int present, int total);
     void SetCompleteMatchInfo(int peopleCount);

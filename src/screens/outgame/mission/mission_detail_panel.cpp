@@ -35,7 +35,7 @@ std::string CharacterName(int id) {
 }
 
 void AnnounceTap() {
-    KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+    GAM::I()->PlaySE(HybridSeName::Tap);
     Broker::Publish(MainScreenEventType::ReceiveMissionReward);
 }
 

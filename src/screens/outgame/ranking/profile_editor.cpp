@@ -7,10 +7,8 @@
 namespace brisquel {
 
 void RankingEditProfileCell::Initialize(std::function<void(RankingEditProfileCell&)> onClickButton, int avatarNumber) {
-    _button->Clicked().Subscribe(*this, [this, onClickButton = std::move(onClickButton)] {
-        onClickButton(*this);
-        _frame->SetColor(_selectFrameColor);
-    });
+    _onClickButton = std::move(onClickButton);
+    _button->Clicked().Subscribe(*this, [this] { OnClickButton(); });
     _thumbnail->SetSprite(Sprite::Find(HybridDisplay::AvatarPicture(avatarNumber)));
     _thumbnailId = avatarNumber;
     OnReset();
@@ -18,6 +16,11 @@ void RankingEditProfileCell::Initialize(std::function<void(RankingEditProfileCel
 
 void RankingEditProfileCell::OnReset() {
     _frame->SetColor(_defaultFrameColor);
+}
+
+void RankingEditProfileCell::OnClickButton() {
+    _onClickButton(*this);
+    _frame->SetColor(_selectFrameColor);
 }
 
 void RankingEditProfileScroll::CreateCell(int count) {

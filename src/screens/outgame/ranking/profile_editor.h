@@ -22,17 +22,21 @@ public:
 private:
     friend struct RankingBlueprint;
 
+    void OnClickButton();
+
     Ref<Button> _button;
     Ref<Image> _thumbnail;
     Ref<Graphic> _frame;
     Color _defaultFrameColor;
     Color _selectFrameColor;
+    std::function<void(RankingEditProfileCell&)> _onClickButton;
     int _thumbnailId = 0;
 };
 
 /// The avatars side by side, of which one at most is marked.
 class RankingEditProfileScroll : public Component {
 public:
+    void Initialize(int count) { CreateCell(count); }
     /// Replaces the choices by the avatars from 1 to `count`.
     void CreateCell(int count);
     /// Null until one has been tapped.

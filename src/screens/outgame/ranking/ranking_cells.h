@@ -27,6 +27,11 @@ struct RankingScrollPlayerCellData : IRankingCellData {
     RankingScrollPlayerCellData(int thumbnailId, std::string name, int starCount, Template prefab)
         : IRankingCellData(starCount, std::move(prefab)), ThumbnailId(thumbnailId), Name(std::move(name)) {}
 
+    void UpdateData(int thumbnailId, std::string name) {
+        ThumbnailId = thumbnailId;
+        Name = std::move(name);
+    }
+
     int ThumbnailId;
     std::string Name;
 };
@@ -66,7 +71,7 @@ public:
     void SetCost(int cost) { _cost = cost; }
 
     /// After a change of order or of the data.
-    virtual void OnUpdateView() {}
+    void UpdateView() { OnUpdateView(); }
     /// At each step of a rank move.
     virtual void OnRankMove() {}
 
@@ -74,6 +79,7 @@ protected:
     friend struct RankingBlueprint;
 
     virtual void OnInitialize() = 0;
+    virtual void OnUpdateView() {}
 
 private:
     Ref<Object> _root;
@@ -99,24 +105,20 @@ protected:
 };
 
 class RankingScrollOpponentCell final : public RankingScrollRacerCell {
-public:
-    void OnUpdateView() override;
-
 private:
     friend struct RankingBlueprint;
 
     void OnInitialize() override;
+    void OnUpdateView() override;
 
     Ref<Image> _countryIcon;
 };
 
 class RankingScrollPlayerCell final : public RankingScrollRacerCell {
-public:
-    /// Leaves the rank and the stars alone: the rank move counts them.
-    void OnUpdateView() override;
-
 private:
     void OnInitialize() override;
+    /// Leaves the rank and the stars alone: the rank move counts them.
+    void OnUpdateView() override;
 };
 
 /// The gap: without height until it opens.

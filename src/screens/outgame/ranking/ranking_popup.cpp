@@ -33,10 +33,10 @@ constexpr int MostRivalsAbove = 99999;
 void RankingPopup::Init() {
     if (!std::exchange(_isBound, true)) {
         _editPanel->Initialize();
-        _editProfileScroll->CreateCell(HybridConst::MaxAvatarThumbNum);
+        _editProfileScroll->Initialize(HybridConst::MaxAvatarThumbNum);
         BindButtons();
     }
-    SetEditing(false);
+    SetActiveEditProfileButton();
     OnReset();
 }
 
@@ -44,21 +44,19 @@ void RankingPopup::BindButtons() {
     const auto withSound = [this](Ref<Button> button, std::function<void()> action) {
         button->Clicked().Subscribe(*this, [action = std::move(action)] {
             action();
-            KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+            GAM::I()->PlaySE(HybridSeName::Tap);
         });
     };
     _closeButton->Clicked().Subscribe(*this, [this] { Hide(); });
-    _playerThumbnailButton->Clicked().Subscribe(*this, [this] { SetEditing(true); });
+    _playerThumbnailButton->Clicked().Subscribe(*this, [this] { OnClickPlayerThumbnailButton(); });
     withSound(_leagueInfoButton, [] { KDPopupManager::I()->ShowLeague(); });
     withSound(_editProfileButton, [this] { OnClickEditProfileButton(); });
     withSound(_editProfileOkButton, [this] { OnClickEditProfileOkButton(); });
-    _playerNameInputField->EditEnded().Subscribe(*this, [](const std::string& name) {
-        if (Service::HybridPlayer()) Service::HybridPlayer()->SetPlayerName(name);
-    });
+    _playerNameInputField->EditEnded().Subscribe(*this, OnEndEditInputField);
 }
 
 void RankingPopup::Show() {
-    SetEditing(false);
+    CloseEditPanel();
     SetPlayerInfo();
     GetObject().SetActive(true);
     _rankingScroll->Run(_rankingScroll->SetScrollPositionAsync(_playerCellData));
@@ -124,27 +122,44 @@ void RankingPopup::SetPlayerInfo() {
     _playerThumbnail->SetSprite(Sprite::Find(HybridDisplay::AvatarPicture(Service::HybridPlayer()->AvatarId())));
 }
 
-void RankingPopup::SetEditing(bool isEditing) {
-    isEditing ? _editPanel->Show() : _editPanel->Hide();
-    _editProfileButton->GetObject().SetActive(!isEditing);
-    _editProfileOkButton->GetObject().SetActive(isEditing);
+void RankingPopup::SetActiveEditProfileButton() {
+    _editProfileButton->GetObject().SetActive(true);
+    _editProfileOkButton->GetObject().SetActive(false);
+}
+
+void RankingPopup::SetActiveEditProfileOkButton() {
+    _editProfileButton->GetObject().SetActive(false);
+    _editProfileOkButton->GetObject().SetActive(true);
+}
+
+void RankingPopup::CloseEditPanel() {
+    _editPanel->Hide();
+    SetActiveEditProfileButton();
+}
+
+void RankingPopup::OnClickPlayerThumbnailButton() {
+    _editPanel->Show();
+    SetActiveEditProfileOkButton();
 }
 
 void RankingPopup::OnClickEditProfileButton() {
-    SetEditing(true);
+    OnClickPlayerThumbnailButton();
     _playerNameInputField->Focus();
 }
 
 void RankingPopup::OnClickEditProfileOkButton() {
     HybridPlayerService& player = *Service::HybridPlayer();
     _playerNameInputField->EndEdit();
-    SetEditing(false);
+    CloseEditPanel();
     if (const RankingEditProfileCell* choice = _editProfileScroll->SelectCell())
         player.SetAvatarId(choice->ThumbnailId());
     SetPlayerInfo();
-    _playerCellData->ThumbnailId = player.AvatarId();
-    _playerCellData->Name = player.Name();
+    _playerCellData->UpdateData(player.AvatarId(), player.Name());
     _rankingScroll->UpdateCallView(*_playerCellData);
+}
+
+void RankingPopup::OnEndEditInputField(const std::string& text) {
+    if (HybridPlayerService* player = Service::HybridPlayer()) player->SetPlayerName(text);
 }
 
 }  // namespace brisquel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/task.h"
 #include "engine/scene/template.h"
@@ -39,9 +40,14 @@ private:
     void BindButtons();
     void SetupRankingScrollView();
     void SetPlayerInfo();
-    void SetEditing(bool isEditing);
+    /// Each of these two buttons takes the other's place.
+    void SetActiveEditProfileButton();
+    void SetActiveEditProfileOkButton();
+    void CloseEditPanel();
+    void OnClickPlayerThumbnailButton();
     void OnClickEditProfileButton();
     void OnClickEditProfileOkButton();
+    static void OnEndEditInputField(const std::string& text);
 
     Ref<PopupAnimation> _popupAnimation;
     Template _playerCell;

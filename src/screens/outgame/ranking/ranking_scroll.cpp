@@ -53,7 +53,7 @@ void RankingScrollView::UpdateScroll() {
     std::ranges::stable_sort(_cellArr, std::greater(), [](const auto& cell) { return cell->Data()->Cost; });
     for (int rank = _addRank; const auto& cell : _cellArr) {
         cell->SetRank(++rank);
-        cell->OnUpdateView();
+        cell->UpdateView();
     }
 }
 
@@ -61,10 +61,16 @@ void RankingScrollView::RefreshScroll() {
     _verticalLayoutGroup->Force();
 }
 
-void RankingScrollView::CenterOn(const RankingScrollCellBase& cell) {
-    RefreshScroll();
-    _contentRoot->SetAnchoredPosition(
-        {0, -cell.RectTransform().AnchoredPosition().y - _scrollView->Rect().Height() / 2});
+float RankingScrollView::ScrollViewHeight() const {
+    return _scrollView->Rect().Height();
+}
+
+float RankingScrollView::GetTargetCellHeight(const RankingScrollCellBase& cell, float y) {
+    return y - cell.RectTransform().AnchoredPosition().y;
+}
+
+void RankingScrollView::SetScrollPosition(float y) {
+    _contentRoot->SetAnchoredPosition({0, y});
 }
 
 Task RankingScrollView::PlayRankMove(Ref<RankingScrollCellBase> cell, int movedSiblingIndex, int nextRank) {
@@ -78,7 +84,7 @@ Task RankingScrollView::PlayRankMove(Ref<RankingScrollCellBase> cell, int movedS
     UpdateScroll();
     cell->GetObject().SetParent(_rankMoveContentRoot.Get());
     CountUp(*cell, nextRank);
-    const float gapUnderCell = cell->RectTransform().AnchoredPosition().y - gap->RectTransform().AnchoredPosition().y;
+    const float gapUnderCell = GetTargetCellHeight(*gap, cell->RectTransform().AnchoredPosition().y);
     co_await Tweens::AnchoredMoveY(*_contentRoot, gapUnderCell, MoveSeconds);
     if (gap) co_await gap->PlayOpenSpace();
     if (cell) co_await Tweens::Scale(cell->GetObject(), scale, LiftSeconds);
@@ -106,11 +112,11 @@ void RankingScrollPresenter::Initialize(RankingRows rows, int rankOffset) {
 
 void RankingScrollPresenter::Discard() {
     _view->Discard();
-    _model = RankingScrollModel();
+    _model.Discard();
 }
 
 void RankingScrollPresenter::UpdateCallView(const IRankingCellData& data) {
-    if (RankingScrollCellBase* cell = _view->GetRankingScrollCell(data)) cell->OnUpdateView();
+    if (RankingScrollCellBase* cell = _view->GetRankingScrollCell(data)) cell->UpdateView();
 }
 
 Task RankingScrollPresenter::OnRankUpCell(std::shared_ptr<IRankingCellData> target) {
@@ -121,7 +127,10 @@ Task RankingScrollPresenter::OnRankUpCell(std::shared_ptr<IRankingCellData> targ
 }
 
 void RankingScrollPresenter::SetScrollPosition(const IRankingCellData& target) {
-    if (const RankingScrollCellBase* cell = _view->GetRankingScrollCell(target)) _view->CenterOn(*cell);
+    const RankingScrollCellBase* cell = _view->GetRankingScrollCell(target);
+    if (!cell) return;
+    _view->RefreshScroll();
+    _view->SetScrollPosition(RankingScrollView::GetTargetCellHeight(*cell, -_view->ScrollViewHeight() / 2));
 }
 
 Task RankingScrollPresenter::SetScrollPositionAsync(std::shared_ptr<IRankingCellData> target) {

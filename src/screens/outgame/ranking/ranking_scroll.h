@@ -16,6 +16,8 @@ class RankingScrollModel {
 public:
     explicit RankingScrollModel(RankingRows rows = {});
 
+    void Discard() { _rows.clear(); }
+
     const RankingRows& CellDataArr() const { return _rows; }
     /// How many rows `target` overtakes with the stars that it has now.
     int GetRankDifference(const IRankingCellData& target) const;
@@ -36,7 +38,10 @@ public:
     /// Renumbers the cells by their data, without moving any on the screen.
     void UpdateScroll();
     void RefreshScroll();
-    void CenterOn(const RankingScrollCellBase& cell);
+    float ScrollViewHeight() const;
+    /// The scroll position that puts `cell` at the height `y` of the view.
+    static float GetTargetCellHeight(const RankingScrollCellBase& cell, float y);
+    void SetScrollPosition(float y);
     /// `nextRank` is one less than the rank that the cell ends with.
     Task PlayRankMove(Ref<RankingScrollCellBase> cell, int movedSiblingIndex, int nextRank);
 

@@ -39,7 +39,7 @@ void SettingsPopup::SwitchSound() {
     ShowSwitches();
     const bool isOn = Service::Player()->Sound();
     // With the switch off, nothing else could stop a loop such as the footsteps.
-    if (!isOn) KDAudioManager::I()->ForceStopBGM();
+    if (!isOn) GAM::I()->ForceStopBGM();
     OnSoundSwitched(isOn);
 }
 
@@ -55,9 +55,9 @@ void SettingsPopup::ShowSwitches() {
 
 void HybridConfigPopup::OnSoundSwitched(bool isOn) {
     if (isOn) {
-        KDAudioManager::I()->PlayOutGameBGM();
+        GAM::I()->PlayOutGameBGM();
     } else {
-        KDAudioManager::I()->ForceStopOutGameBgm();
+        GAM::I()->ForceStopOutGameBgm();
     }
 }
 

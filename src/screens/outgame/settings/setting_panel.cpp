@@ -1,18 +1,17 @@
 #include "screens/outgame/settings/setting_panel.h"
 
 #include "engine/ui/button.h"
-#include "framework/kd_vibrate_manager.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "framework/service.h"
 #include "platform/ad_service.h"
 #include "platform/gdpr_service.h"
+#include "screens/normal_mode.h"
 #include "screens/outgame/settings/config_popups.h"
 
 namespace brisquel {
 
 void SettingPanel::Start() {
-    _settingBtn->Clicked().Subscribe(*this, [this] {
-        KDVibrateManager::I()->PlayVibrate(VibrateType::Medium);
+    NormalMode::OnTap(*_settingBtn, *this, [this] {
         ShowConfigPopup();
         Hide();
     });

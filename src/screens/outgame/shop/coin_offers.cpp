@@ -36,7 +36,7 @@ std::string CoinPurchaseBtn::TemplatePath() {
 void CoinPurchaseBtn::Init(UiRect& coinRoot) {
     _homingCoinParticle = ParticleCanvasManager::I()->CreateUiHomingParticle(_coinIcon->Rect(), coinRoot);
     _button->Clicked().Subscribe(*this, [this] {
-        KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+        GAM::I()->PlaySE(HybridSeName::Tap);
         WatchVideoFor(*this, HybridRewardType::Coin, [this] { OnFinishedRewardVideo(); });
     });
 }

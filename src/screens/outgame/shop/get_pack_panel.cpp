@@ -14,9 +14,13 @@ namespace brisquel {
 
 void GetPackPanel::Init() {
     _getPackBtn->Clicked().Subscribe(*this, [this] {
-        KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+        GAM::I()->PlaySE(HybridSeName::Tap);
         OnTap();
     });
+    SetGetPackBtnAnim();
+}
+
+void GetPackPanel::SetGetPackBtnAnim() {
     _getPackBtnSeq = PlayButtonPulse(_getPackBtn->GetObject());
 }
 

@@ -22,6 +22,8 @@ protected:
     static void OpenPack();
 
 private:
+    void SetGetPackBtnAnim();
+
     Ref<Button> _getPackBtn;
     Tween _getPackBtnSeq;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/ribbon.h"
 #include "engine/tween/tweens.h"
 #include "screens/outgame/special_offer/preview_states.h"
 
@@ -10,6 +11,7 @@ namespace brisquel {
 void PreviewCharacterView::Initialize() {
     _startPosition = Position();
     ResetSnowScale();
+    SetActiveSnowTrail(false);
 }
 
 void PreviewCharacterView::Restart() {
@@ -54,8 +56,16 @@ void PreviewCharacterView::ResetSnowScale() {
     _snowBallRoot->SetLocalScale(0);
 }
 
-void PreviewCharacterView::SetSnowParticlePlaying(bool isPlaying) {
-    isPlaying ? _snowParticle->Play() : _snowParticle->Stop();
+void PreviewCharacterView::PlaySnowParticle() {
+    _snowParticle->Play();
+}
+
+void PreviewCharacterView::StopSnowParticle() {
+    _snowParticle->Stop();
+}
+
+void PreviewCharacterView::SetActiveSnowTrail(bool isActive) {
+    _snowMeshTrailUpdater->SetDrawing(isActive);
 }
 
 PreviewCharacterStateController::PreviewCharacterStateController() = default;
@@ -82,13 +92,18 @@ PreviewCharacterStateBase* PreviewCharacterStateController::Current() const {
     return found == _stateMap.end() ? nullptr : found->second.get();
 }
 
-PreviewCharacterModel::PreviewCharacterModel(std::vector<Ref<PreviewStageBase>> stages) : Stages(std::move(stages)) {}
+PreviewCharacterModel::PreviewCharacterModel(std::vector<Ref<PreviewStageBase>> stages)
+    : _stageController(std::move(stages)) {}
 PreviewCharacterModel::~PreviewCharacterModel() = default;
 
 void PreviewCharacterModel::Restart() {
     SnowLevel.Set(0);
-    Stages.Restart();
-    States.ChangeState(PreviewCharacterStateType::Field);
+    _stageController.Restart();
+    ChangeState(PreviewCharacterStateType::Field);
+}
+
+void PreviewCharacterModel::AddState(PreviewCharacterStateType type, std::unique_ptr<PreviewCharacterStateBase> state) {
+    _stateController.AddState(type, std::move(state));
 }
 
 void PreviewCharacterModel::AddGimmickEffect(PreviewGimmickType type,
@@ -106,18 +121,18 @@ void PreviewCharacterPresenter::Initialize() {
     _model = std::make_unique<PreviewCharacterModel>(_previewStageArr);
     _view->Initialize();
     const PreviewCharacterInfo info{*_view, *_model};
-    _model->States.AddState(Standby, std::make_unique<StandbyPreviewCharacterState>(info));
-    _model->States.AddState(Field, std::make_unique<FieldPreviewCharacterState>(info));
-    _model->States.AddState(Gimmick, std::make_unique<GimmickPreviewCharacterState>(info));
-    _model->States.AddState(Finished, std::make_unique<FinishedPreviewCharacterState>(info));
+    _model->AddState(Standby, std::make_unique<StandbyPreviewCharacterState>(info));
+    _model->AddState(Field, std::make_unique<FieldPreviewCharacterState>(info));
+    _model->AddState(Gimmick, std::make_unique<GimmickPreviewCharacterState>(info));
+    _model->AddState(Finished, std::make_unique<FinishedPreviewCharacterState>(info));
     BindTriggerGimmick(*this, info);
     _model->AddGimmickEffect(PreviewGimmickType::Stairs, std::make_unique<StairsPreviewGimmickEffect>(info));
     _model->SnowLevel.OnChange(*this, [this](int level) { _view->ChangeSnowBallSize(level); });
-    _model->States.ChangeState(Standby);
+    _model->ChangeState(Standby);
 }
 
 void PreviewCharacterPresenter::FixedUpdate() {
-    if (_model) _model->States.OnStateUpdate();
+    if (_model) _model->UpdateState();
 }
 
 }  // namespace brisquel

@@ -14,6 +14,7 @@ class NavMeshAgent;
 class ParticleSystem;
 class PreviewCharacterStateBase;
 class PreviewGimmickEffectBase;
+class Ribbon;
 
 enum class PreviewCharacterStateType { None, Standby, Field, Gimmick, Finished };
 
@@ -35,7 +36,10 @@ public:
     void ChangeSnowBallSize(int level);
     void ResetSnowScale();
     void RollSnowBall(float degrees) { _snowBallModel->Rotate({degrees, 0, 0}); }
-    void SetSnowParticlePlaying(bool isPlaying);
+    void SetSnowBallRotate(Quat rotation) { _snowBallModel->SetLocalRotation(rotation); }
+    void PlaySnowParticle();
+    void StopSnowParticle();
+    void SetActiveSnowTrail(bool isActive);
     Collider& Body() const { return *_body; }
 
 private:
@@ -43,6 +47,7 @@ private:
 
     Ref<Object> _snowBallRoot;
     Ref<Object> _snowBallModel;
+    Ref<Ribbon> _snowMeshTrailUpdater;
     Ref<NavMeshAgent> _agent;
     Ref<Collider> _body;
     Ref<ParticleSystem> _snowParticle;
@@ -85,14 +90,24 @@ public:
     void DecreaseSnowLevel() { SnowLevel.Set(std::max(SnowLevel.Value() - 1, 0)); }
     void Restart();
 
+    void AddState(PreviewCharacterStateType type, std::unique_ptr<PreviewCharacterStateBase> state);
+    void ChangeState(PreviewCharacterStateType next) { _stateController.ChangeState(next); }
+    void UpdateState() { _stateController.OnStateUpdate(); }
+    PreviewCharacterStateType CurrentStateType() const { return _stateController.CurrentStateType(); }
+
+    void NextStage() { _stageController.Next(); }
+    void PrevStage() { _stageController.Prev(); }
+    std::optional<Vec3> NextStagePosition() const { return _stageController.GetNextStagePosition(); }
+    std::span<const Ref<Object>> FieldMovePointArr() const { return _stageController.GetFieldMovePointArr(); }
+
     void AddGimmickEffect(PreviewGimmickType type, std::unique_ptr<PreviewGimmickEffectBase> effect);
     void OnEnterGimmick(PreviewGimmickBase& gimmick);
 
     Observable<int> SnowLevel;
-    PreviewStageController Stages;
-    PreviewCharacterStateController States;
 
 private:
+    PreviewStageController _stageController;
+    PreviewCharacterStateController _stateController;
     std::map<PreviewGimmickType, std::unique_ptr<PreviewGimmickEffectBase>> _gimmickEffectMap;
 };
 

@@ -1,5 +1,8 @@
 #include "screens/outgame/special_offer/preview_stage.h"
 
+#include "engine/core/random.h"
+#include "engine/nav/nav_mesh_surface.h"
+
 namespace brisquel {
 
 void StairsPreviewGimmick::Initialize() {
@@ -28,10 +31,22 @@ std::optional<Vec3> PreviewStageController::GetNextStagePosition() const {
 }
 
 std::span<const Ref<Object>> PreviewStageController::GetFieldMovePointArr() const {
-    if (_currentIndex >= _previewStageArr.size()) return {};
-    const auto* field = dynamic_cast<const PreviewField*>(_previewStageArr[_currentIndex].Get());
+    const PreviewField* field = CurrentField();
     if (!field) return {};
     return field->MovePointArr;
+}
+
+std::optional<Vec3> PreviewStageController::GetFieldRandomPosition() const {
+    const PreviewField* field = CurrentField();
+    if (!field) return std::nullopt;
+    const Vec3 offset{Random::Range(-field->Width, field->Width) / 2, 0,
+                      Random::Range(-field->Depth, field->Depth) / 2};
+    return NavMeshSurface::Sample(field->GetObject().Position() + offset, field->Width);
+}
+
+const PreviewField* PreviewStageController::CurrentField() const {
+    if (_currentIndex >= _previewStageArr.size()) return nullptr;
+    return dynamic_cast<const PreviewField*>(_previewStageArr[_currentIndex].Get());
 }
 
 }  // namespace brisquel

@@ -17,6 +17,10 @@ public:
     virtual PreviewStageType StageType() const = 0;
     /// At the start of every lap.
     virtual void Initialize() {}
+
+    /// Around its origin.
+    float Depth = 0;
+    float Width = 0;
 };
 
 class PreviewField final : public PreviewStageBase {
@@ -66,11 +70,16 @@ public:
     void Next() { _currentIndex = std::min(_currentIndex + 1, _previewStageArr.size() + 1); }
     void Prev() { _currentIndex -= _currentIndex > 0 ? 1 : 0; }
 
+    std::size_t CurrentIndex() const { return _currentIndex; }
     std::optional<Vec3> GetNextStagePosition() const;
     /// Empty unless the racer is on a field.
     std::span<const Ref<Object>> GetFieldMovePointArr() const;
+    /// Somewhere on that field where the racer can stand.
+    std::optional<Vec3> GetFieldRandomPosition() const;
 
 private:
+    const PreviewField* CurrentField() const;
+
     std::vector<Ref<PreviewStageBase>> _previewStageArr;
     std::size_t _currentIndex = 0;
 };

@@ -24,7 +24,7 @@ void HeadFor(PreviewCharacterView& view, Vec3 target) {
 
 void BindTriggerGimmick(const Owner& owner, PreviewCharacterInfo racer) {
     racer.View.Body().Entered().Subscribe(owner, [racer](Collider& other) {
-        const StateType state = racer.Model.States.CurrentStateType();
+        const StateType state = racer.Model.CurrentStateType();
         auto* gimmick =
             other.GetObject().HasTag(PreviewGimmickBase::Tag) ? other.GetObject().Get<PreviewGimmickBase>() : nullptr;
         if (gimmick && (state == StateType::Field || state == StateType::Gimmick)) racer.Model.OnEnterGimmick(*gimmick);
@@ -42,14 +42,18 @@ void FieldPreviewCharacterState::OnStateEnter() {
 
 void FieldPreviewCharacterState::OnStateUpdate() {
     PreviewCharacterStateBase::OnStateUpdate();
-    View.SetSnowParticlePlaying(Model.SnowLevel.Value() > 0);
+    if (Model.SnowLevel.Value() > 0) {
+        View.PlaySnowParticle();
+    } else {
+        View.StopSnowParticle();
+    }
     HeadFor(View, ChooseTarget());
     CountSnow();
 }
 
 Vec3 FieldPreviewCharacterState::ChooseTarget() {
-    if (const auto next = Model.Stages.GetNextStagePosition(); next && Model.IsLimitSnowLevel()) return *next;
-    const auto points = Model.Stages.GetFieldMovePointArr();
+    if (const auto next = Model.NextStagePosition(); next && Model.IsLimitSnowLevel()) return *next;
+    const auto points = Model.FieldMovePointArr();
     if (points.empty()) return View.Position();
     if (View.RemainingDistance() < ArrivalDistance) _currentPointIndex = (_currentPointIndex + 1) % points.size();
     return OnMesh(points[_currentPointIndex]->Position(), 1);
@@ -76,7 +80,7 @@ void FinishedPreviewCharacterState::OnStateUpdate() {
 }
 
 void StairsPreviewGimmickEffect::OnEffectInvocating(PreviewGimmickBase& gimmick) {
-    Model.Stages.Next();
+    Model.NextStage();
     auto* stairs = dynamic_cast<StairsPreviewGimmick*>(&gimmick);
     if (!stairs) return;
     _snowDistance = 0;
@@ -86,7 +90,7 @@ void StairsPreviewGimmickEffect::OnEffectInvocating(PreviewGimmickBase& gimmick)
 }
 
 void StairsPreviewGimmickEffect::OnArrivedToStartPosition(StairsPreviewGimmick& stairs) {
-    Model.States.ChangeState(StateType::Gimmick);
+    Model.ChangeState(StateType::Gimmick);
     View.Warp(stairs.StartPosition());
     HeadFor(View, stairs.EndPosition());
     _climb.Cancel();
@@ -95,11 +99,11 @@ void StairsPreviewGimmickEffect::OnArrivedToStartPosition(StairsPreviewGimmick& 
 
 void StairsPreviewGimmickEffect::OnArrivedToEndPosition() {
     _climb.Cancel();
-    Model.States.ChangeState(StateType::Finished);
+    Model.ChangeState(StateType::Finished);
 }
 
 Task StairsPreviewGimmickEffect::OnUpdate(Ref<StairsPreviewGimmick> stairs) {
-    while (stairs && Model.States.CurrentStateType() == StateType::Gimmick) {
+    while (stairs && Model.CurrentStateType() == StateType::Gimmick) {
         stairs->CheckStep(View.GetObject());
         CheckSnowBallLevel(*stairs);
         co_await NextFrame();

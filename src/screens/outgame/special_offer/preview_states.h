@@ -29,7 +29,7 @@ class StandbyPreviewCharacterState final : public PreviewCharacterStateBase {
 public:
     using PreviewCharacterStateBase::PreviewCharacterStateBase;
 
-    void OnStateEnter() override { Model.States.ChangeState(PreviewCharacterStateType::Field); }
+    void OnStateEnter() override { Model.ChangeState(PreviewCharacterStateType::Field); }
 };
 
 /// Patrols until the ball is full, then heads for the next section.

@@ -38,7 +38,7 @@ void SpecialOfferPresenter::Awake() {
 
 void SpecialOfferPresenter::SetEvents() {
     _view->CloseBtn().Clicked().Subscribe(*this, [] {
-        KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+        GAM::I()->PlaySE(HybridSeName::Tap);
         Scenes::Load(GlobalSceneName::Home);
     });
 }

@@ -5,8 +5,8 @@
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
-#include "framework/kd_screen_util.h"
 #include "screens/outgame/common/hybrid_display.h"
 #include "screens/outgame/common/special_offer_link.h"
 
@@ -58,10 +58,25 @@ void BaseUpgradeCell::SetSpecialOfferEvent() {
         _upgradeBtn->Clicked().Subscribe(*this, [] { OpenSpecialOffer(OpenSpecialOfferFromType::UpgradeBtn); });
 }
 
-void BaseUpgradeCell::SetBasics(const std::string& name, const std::string& iconPath, bool isOwned, bool isSelected) {
+void BaseUpgradeCell::SetName(const std::string& name) {
     _nameText->SetText(name);
-    HybridUtility::SetSprite(*_thumbnail, HybridDisplay::MaskedCardArt(iconPath));
-    _thumbnail->SetColor(isOwned ? Color() : LockThumbnailColor);
+}
+
+void BaseUpgradeCell::SetThumbnail(const std::string& iconPath) {
+    const Sprite* picture = _hasSetIcon ? nullptr : Sprite::Find(HybridDisplay::MaskedCardArt(iconPath));
+    if (!picture) return;
+    _thumbnail->SetSprite(picture);
+    _hasSetIcon = true;
+}
+
+void BaseUpgradeCell::SetThumbnailColor(bool isUnlocked) {
+    _thumbnail->SetColor(isUnlocked ? Color() : LockThumbnailColor);
+}
+
+void BaseUpgradeCell::SetBasics(const std::string& name, const std::string& iconPath, bool isOwned, bool isSelected) {
+    SetName(name);
+    SetThumbnail(iconPath);
+    SetThumbnailColor(isOwned);
     _upgradeBtn->SetInteractable(false);
     _rewardBtn->GetObject().SetActive(false);
     _specialOfferEvent.Cancel();

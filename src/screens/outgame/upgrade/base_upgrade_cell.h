@@ -47,6 +47,11 @@ public:
     /// Turns the upgrade button into the way to the special offer.
     void SetSpecialOfferEvent();
 
+    void SetName(const std::string& name);
+    /// Loads the picture once. One that is missing changes nothing.
+    void SetThumbnail(const std::string& iconPath);
+    void SetThumbnailColor(bool isUnlocked);
+
     Button& UpgradeBtn() const { return *_upgradeBtn; }
 
 protected:
@@ -81,6 +86,7 @@ private:
     Ref<Object> _specialOfferObj;
     Ref<Object> _arrowIcon;
     Subscription _specialOfferEvent;
+    bool _hasSetIcon = false;
 };
 
 /// Turns its object slowly, for a sparkle.

@@ -11,6 +11,7 @@ struct ItemDTO;
 /// The speed of the chosen character and the power of the chosen item.
 class CharaPreviewPanel : public Component {
 public:
+    void Init() { Refresh(); }
     void Refresh();
 
 private:

@@ -9,6 +9,7 @@
 #include "framework/hybrid_const.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/popup/kd_popup_manager.h"
+#include "framework/ui_extensions.h"
 #include "screens/outgame/common/front_canvas.h"
 #include "screens/outgame/common/particle_canvas_manager.h"
 #include "screens/outgame/common/reward_video.h"
@@ -32,8 +33,18 @@ void UpgradeCell<Kind>::Initialize(UiRect& coinRoot) {
     UiRect& picture = _thumbnail->Rect();
     _upgradeParticle = ParticleCanvasManager::I()->CreateUpgradeParticle(picture, picture);
     _homingCoinParticle = ParticleCanvasManager::I()->CreateUiHomingParticle(coinRoot, picture);
-    _selectBtn->Clicked().Subscribe(*this, [this] { OpenDetails(); });
+    ButtonExtension::OnClick(*_selectBtn, *this, [this] { OpenDetails(); });
+    SetPurchaseEvent();
+    SetRewardEvent();
+}
+
+template <class Kind>
+void UpgradeCell<Kind>::SetPurchaseEvent() {
     _upgradeBtn->Clicked().Subscribe(*this, Throttled(InputInterval, [this] { UpgradeForCoins(); }));
+}
+
+template <class Kind>
+void UpgradeCell<Kind>::SetRewardEvent() {
     _rewardBtn->Clicked().Subscribe(*this, Throttled(InputInterval, [this] { UpgradeForVideo(); }));
 }
 
@@ -42,12 +53,16 @@ bool UpgradeCell<Kind>::IsUnlockBySetInfo(const Master& row) {
     _row = &row;
     const auto* owned = CardsOf<Kind>().FindOwned(row.Id);
     _newNotiIcon->SetActive(owned && row.Id == CardsOf<Kind>().UnlockIdForNoti);
-    owned ? SetOwnedLook(row, *owned) : SetLockedLook(row);
+    if (owned) {
+        SetUnlockInfo(row, *owned);
+    } else {
+        SetLockInfo(row);
+    }
     return owned != nullptr;
 }
 
 template <class Kind>
-void UpgradeCell<Kind>::SetOwnedLook(const Master& row, const typename Kind::Owned& owned) {
+void UpgradeCell<Kind>::SetUnlockInfo(const Master& row, const typename Kind::Owned& owned) {
     const CardService<Kind>& cards = CardsOf<Kind>();
     const bool isSelected = row.Id == cards.CurrentId();
     if (cards.IsMaxLevel(row.Id, owned.Level)) return SetMaxInfo({row.Name, row.IconPath, owned.Level, isSelected});
@@ -56,23 +71,24 @@ void UpgradeCell<Kind>::SetOwnedLook(const Master& row, const typename Kind::Own
     const int needCoins = cards.GetNextNeedCoinCount(row.Id, owned.Level);
     const bool hasCards = owned.CardCount >= needCards;
     const bool hasCoins = Service::HybridPlayer()->Coin() >= needCoins;
-    SetUnlockInfo(
+    BaseUpgradeCell::SetUnlockInfo(
         {row.Name, row.IconPath, owned.Level, hasCards, owned.CardCount, needCards, hasCoins, needCoins, isSelected});
     if (hasCards && hasCoins) Service::Home()->IsShowUpgradeNoti = true;
     _rewardBtn->GetObject().SetActive(hasCards && !hasCoins);
 }
 
 template <class Kind>
-void UpgradeCell<Kind>::SetLockedLook(const Master& row) {
-    // The card of an item on special offer keeps what it is a surprise.
+void UpgradeCell<Kind>::SetLockInfo(const Master& row) {
+    // The card of an item on special offer does not say which item it is.
     const bool isOffer = row.IsSpecialOffer == 1;
-    if (IsChara || !isOffer) SetLockInfo({row.Name, row.IconPath, row.UnlockStage, row.UnlockByUserLevel});
+    if (IsChara || !isOffer)
+        BaseUpgradeCell::SetLockInfo({row.Name, row.IconPath, row.UnlockStage, row.UnlockByUserLevel});
     if (isOffer) SetSpecialOfferEvent();
 }
 
 template <class Kind>
 void UpgradeCell<Kind>::OpenDetails() const {
-    KDAudioManager::I()->PlaySE(HybridSeName::CardPop);
+    GAM::I()->PlaySE(HybridSeName::CardPop);
     if constexpr (IsChara) {
         KDPopupManager::I()->ShowSelectCharaPopup(*_row);
     } else {
@@ -83,7 +99,7 @@ void UpgradeCell<Kind>::OpenDetails() const {
 template <class Kind>
 void UpgradeCell<Kind>::UpgradeForCoins() {
     const CardService<Kind>& cards = CardsOf<Kind>();
-    KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+    GAM::I()->PlaySE(HybridSeName::Tap);
     if (!Upgrade(cards.GetNextNeedCoinCount(_row->Id, cards.Level(_row->Id)))) return;
     if (HighlightMask* mask = HighlightMask::Open(); mask && IsChara) mask->Close();
     Run(OnUpgrade());
@@ -91,7 +107,7 @@ void UpgradeCell<Kind>::UpgradeForCoins() {
 
 template <class Kind>
 void UpgradeCell<Kind>::UpgradeForVideo() {
-    KDAudioManager::I()->PlaySE(HybridSeName::Tap);
+    GAM::I()->PlaySE(HybridSeName::Tap);
     WatchVideoFor(*this, HybridRewardType::Upgrade, [this] {
         if (Upgrade(0)) CelebrateLevel();
     });
@@ -116,7 +132,7 @@ template <class Kind>
 Task UpgradeCell<Kind>::OnUpgrade() {
     FrontCanvas::I()->SetActiveTouchInvalidCover(true);
     _homingCoinParticle->Play();
-    KDAudioManager::I()->PlaySE(HybridSeName::Coin);
+    GAM::I()->PlaySE(HybridSeName::Coin);
     co_await WaitSeconds(_homingCoinParticle->TimeReachInTarget());
     co_await Tweens::Shake(*_detailRoot, {.seconds = ShakeSeconds});
     _homingCoinParticle->Stop();
@@ -128,7 +144,7 @@ Task UpgradeCell<Kind>::OnUpgrade() {
 
 template <class Kind>
 void UpgradeCell<Kind>::CelebrateLevel() {
-    KDAudioManager::I()->PlaySE(HybridSeName::CardLevelUp);
+    GAM::I()->PlaySE(HybridSeName::CardLevelUp);
     _upgradeParticle->Play();
     Broker::Publish(RefreshType::Upgrade);
 }

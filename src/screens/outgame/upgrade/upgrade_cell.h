@@ -25,8 +25,11 @@ public:
     bool IsUnlockBySetInfo(const Master& row);
 
 private:
-    void SetOwnedLook(const Master& row, const typename Kind::Owned& owned);
-    void SetLockedLook(const Master& row);
+    void SetUnlockInfo(const Master& row, const typename Kind::Owned& owned);
+    void SetLockInfo(const Master& row);
+    /// Both buttons are bound once, and look up the price when they are tapped.
+    void SetPurchaseEvent();
+    void SetRewardEvent();
     void OpenDetails() const;
     void UpgradeForCoins();
     void UpgradeForVideo();

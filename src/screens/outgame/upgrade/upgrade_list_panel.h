@@ -11,9 +11,24 @@
 
 namespace brisquel {
 
-/// The cards of all characters or of all items, in table order, under a heading that counts the owned ones.
+/// A list of cards under a heading that counts the owned ones.
+class BaseUpgradeListPanel : public Component {
+protected:
+    friend struct UpgradeTabBlueprint;
+
+    void Init(std::string title, std::size_t unlockedCount, std::size_t totalCount) {
+        _titleText->SetText(std::move(title));
+        _unlockCountText->SetText(fmt::format("{}/{}", unlockedCount, totalCount));
+    }
+
+    Ref<Text> _titleText;
+    Ref<Text> _unlockCountText;
+    Ref<Object> _cellRoot;
+};
+
+/// The cards of all characters or of all items, in table order.
 template <class Kind>
-class UpgradeListPanel final : public Component {
+class UpgradeListPanel final : public BaseUpgradeListPanel {
 public:
     using Cell = UpgradeCell<Kind>;
 
@@ -22,7 +37,6 @@ public:
     }
 
     void Init(UiRect& coinRoot) {
-        _titleText->SetText(Cell::IsChara ? "Chara" : "Item");
         while (_cellList.size() < CardsOf<Kind>().All().size()) {
             _cellList.emplace_back(Instantiate<Cell>(CellPath(), {.parent = _cellRoot.Get()}))->Initialize(coinRoot);
         }
@@ -31,21 +45,16 @@ public:
 
     void Refresh() {
         const auto rows = CardsOf<Kind>().All();
-        int owned = 0;
+        std::size_t owned = 0;
         for (std::size_t i = 0; i < std::min(rows.size(), _cellList.size()); ++i)
             owned += _cellList[i]->IsUnlockBySetInfo(rows[i]);
-        _unlockCountText->SetText(fmt::format("{}/{}", owned, rows.size()));
+        BaseUpgradeListPanel::Init(Cell::IsChara ? "Chara" : "Item", owned, rows.size());
     }
 
     /// Null when there are no cards.
     Button* GetFirstUpgradeBtn() const { return _cellList.empty() ? nullptr : &_cellList.front()->UpgradeBtn(); }
 
 private:
-    friend struct UpgradeTabBlueprint;
-
-    Ref<Text> _titleText;
-    Ref<Text> _unlockCountText;
-    Ref<Object> _cellRoot;
     std::vector<Ref<Cell>> _cellList;
 };
 

@@ -26,7 +26,7 @@ bool ShowsPreview() {
 
 void UpgradeScreenView::Init() {
     _getPackPanel->Init();
-    _charaPreviewPanel->Refresh();
+    _charaPreviewPanel->Init();
     Service::Home()->IsShowUpgradeNoti = false;
     UiRect& coinRoot = MainScreenHeader::I()->CoinPanelRectTrn();
     _charaUpgradeListPanel->Init(coinRoot);

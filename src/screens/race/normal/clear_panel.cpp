@@ -46,18 +46,22 @@ void ClearPanel::OnClickNext() {
 void ClearPanel::GrantReward(int multiplier) {
     if (std::exchange(_isPaid, true)) return;
     const int coins = NormalMode::MultiplyCoins(_coinCount, multiplier);
-    _rewardBtn->SetInteractable(false);
-    _coinText->SetText(std::to_string(coins));
+    DisableRewardBtn(coins);
     _getCoinText->SetText("Tap to Next Stage");
     NormalMode::GrantCoins(coins);
     _autoNextStream = After(AutoNextSeconds, [this] { Finish(); });
+}
+
+void ClearPanel::DisableRewardBtn(int grantedCoins) {
+    _rewardBtn->SetInteractable(false);
+    _coinText->SetText(std::to_string(grantedCoins));
 }
 
 void ClearPanel::Finish() {
     _autoNextStream.Cancel();
     _rewardBtn->SetInteractable(false);
     _nextBtn->SetInteractable(false);
-    if (Service::Ad()->IsMaxInitialized()) Service::Ad()->ShowBannerBottom();
+    Service::Ad()->ShowBannerBottom();
     Service::Ad()->HideRectangleBanner();
     NextAction.Emit();
 }

@@ -24,6 +24,7 @@ private:
     void OnClickReward();
     void OnClickNext();
     void GrantReward(int multiplier);
+    void DisableRewardBtn(int grantedCoins);
     void Finish();
 
     Ref<Button> _rewardBtn;

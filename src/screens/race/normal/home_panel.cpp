@@ -62,7 +62,7 @@ void HomePanel::Bind() {
 }
 
 void HomePanel::SetEvents() {
-    NormalMode::OnTap(*_startBtn, *this, [this] { StartRace(); });
+    _startBtn->Clicked().Subscribe(*this, [this] { OnClickStartButton(); });
     NormalMode::OnTap(*_settingBtn, *this, [] { KDPopupManager::I()->ShowConfigPopup(); });
     NormalMode::OnTap(*_skinBtn, *this, [this] { OpenSkinScene(); });
     NormalMode::OnTap(*_leagueBtn, *this, EnterHybridMode);
@@ -72,6 +72,11 @@ void HomePanel::SetEvents() {
         Service::Stage()->IsBoostStart = true;
         StartRace();
     });
+}
+
+void HomePanel::OnClickStartButton() {
+    NormalMode::Vibrate();
+    StartRace();
 }
 
 void HomePanel::StartRace() {

@@ -23,6 +23,7 @@ private:
 
     void Bind();
     void SetEvents();
+    void OnClickStartButton();
     void StartRace();
     void OpenSkinScene();
 

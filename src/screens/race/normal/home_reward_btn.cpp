@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/service.h"
+#include "framework/spinner.h"
 #include "platform/ad_service.h"
 #include "screens/normal_mode.h"
 #include "services/parameter_service.h"
@@ -14,7 +14,6 @@ namespace brisquel {
 namespace {
 
 constexpr float SpinnerTickSeconds = 0.2f;
-constexpr float SpinnerTickDegrees = 30;
 
 }  // namespace
 
@@ -22,10 +21,7 @@ void HomeRewardBtn::Init() {
     _boostText->SetText(fmt::format("+{} size", Service::Param()->GetInt("boost_start_snow_count")));
     _rewardBtn->Clicked().Subscribe(
         *this, [this] { NormalMode::PlayVideo(*this, RewardType::BoostStart, [this] { BoostStartAction.Emit(); }); });
-    _loadingDisposable = Every(SpinnerTickSeconds, [this] {
-        _loadingRot.z -= SpinnerTickDegrees;
-        _loadingImageTrn->SetLocalEulerAngles(_loadingRot);
-    });
+    _loadingDisposable = RunSpinner(*this, *_loadingImageTrn, SpinnerTickSeconds);
     EveryFrame([this] { CheckReadyReward(); });
 }
 

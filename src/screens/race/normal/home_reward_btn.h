@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/core/subject.h"
 #include "engine/scene/component.h"
 
@@ -26,7 +25,6 @@ private:
     Ref<Button> _rewardBtn;
     Ref<Text> _boostText;
 
-    Vec3 _loadingRot;
     Routine _loadingDisposable;
     bool _isReadyReward = false;
 };

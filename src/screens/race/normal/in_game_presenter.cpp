@@ -48,7 +48,7 @@ void InGamePresenter::Awake() {
     RaceFeedback::SetWalking(false);
     InGameManager::I()->SetInGameState(InGameState::Ready);
     Service::Stage()->BonusRate = 1;
-    if (Service::Ad()->IsMaxInitialized()) Service::Ad()->ShowBannerBottom();
+    Service::Ad()->ShowBannerBottom();
     KDPopupManager::I()->ShowWallet();
     Init();
 }

@@ -34,6 +34,22 @@ void CreateTutorialArrow(const BaseGimmick& gimmick) {
     if (arrow) Tweens::MoveZ(*arrow, position.z - ArrowSwing, ArrowSeconds).SetLoops(LoopForever, LoopType::Yoyo);
 }
 
+const Template* GetItemPrefab() {
+    return Templates::Find(std::string(ResourcesData::ItemPath) + "SpeedUpItem");
+}
+
+void CreateSpeedUpItem(Field& field, const StageContentDTO& row) {
+    if (const Template* item = GetItemPrefab(); item && row.IsShowSpeedup == 1) field.CreateSpeedUpItem(*item);
+}
+
+void SetupNeedleTrap(Field& field, const StageContentDTO& row) {
+    if (row.IsShowNeedle == 1) {
+        field.ShowNeedleTrap();
+    } else {
+        field.HideNeedleTrap();
+    }
+}
+
 }  // namespace
 
 void StageManager::CreateStage(int stageId) {
@@ -92,13 +108,8 @@ void StageManager::CreateCourse(CourseBuilder builder, std::span<const StageCont
 void StageManager::CreateField(CourseBuilder& builder, const StageContentDTO& row) {
     Field& field = builder.PlaceField(row);
     field.Init(&row);
-    const Template* speedUpItem = Templates::Find(std::string(ResourcesData::ItemPath) + "SpeedUpItem");
-    if (row.IsShowSpeedup == 1 && speedUpItem) field.CreateSpeedUpItem(*speedUpItem);
-    if (field.ExistNeedleTrap()) {
-        field.ShowNeedleTrap();
-    } else {
-        field.HideNeedleTrap();
-    }
+    CreateSpeedUpItem(field, row);
+    SetupNeedleTrap(field, row);
     _fieldList.emplace_back(field);
 }
 

@@ -14,6 +14,14 @@
 namespace brisquel::DebugMenu {
 namespace {
 
+void SetBottomBannerShown(bool isShown) {
+    if (isShown) {
+        Service::Ad()->ShowBannerBottom();
+    } else {
+        Service::Ad()->HideBannerBottom();
+    }
+}
+
 void SetBannersHidden(bool areHidden) {
     DebugService::SetIsDebugRemoveAdMode(areHidden);
     if (!areHidden) return;
@@ -35,9 +43,7 @@ void Ad::Show() {
     DebugListView& list = CreateList();
     list.AddToggleItem(
         "ヘッダーバナーの表示・非表示", [](bool) {}, true);
-    list.AddToggleItem(
-        "フッターバナーを表示・非表示",
-        [](bool isOn) { isOn ? Service::Ad()->ShowBannerBottom() : Service::Ad()->HideBannerBottom(); }, true);
+    list.AddToggleItem("フッターバナーを表示・非表示", SetBottomBannerShown, true);
     list.AddItem("動画リワード広告を表示する", [this] { Service::Ad()->ShowRewardVideoAd(*this, {}); });
     list.AddToggleItem("広告のデバックモード(表示しない)", SetBannersHidden, DebugService::IsDebugRemoveAdMode());
 }

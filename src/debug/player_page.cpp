@@ -43,7 +43,11 @@ void GoToNormalStage(int number) {
 }
 
 void SetShieldDamaged(bool isDamaged) {
-    isDamaged ? Service::HybridPlayer()->SetShieldDamaged() : Service::HybridPlayer()->ResetShieldDamaged();
+    if (isDamaged) {
+        Service::HybridPlayer()->SetShieldDamaged();
+    } else {
+        Service::HybridPlayer()->ResetShieldDamaged();
+    }
 }
 
 }  // namespace

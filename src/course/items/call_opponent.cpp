@@ -31,6 +31,10 @@ bool IsBuilding(const CharacterModel& opponent) {
     return std::ranges::count(Gimmicks, opponent.CurrentStateType.Value()) > 0;
 }
 
+void ForceClearGimmick(const CharacterModel& opponent, int level) {
+    for (int passed = 0; passed < level; ++passed) opponent.MyGimmickList[passed]->OnForcedClear();
+}
+
 }  // namespace
 
 void CallOpponentEffect::OnInvokeEffect(ItemBase&) {
@@ -60,7 +64,7 @@ bool CallOpponentEffect::TryPullForward(CharacterPresenter& opponent) {
 
     model.SetField(level);
     model.ResetSnowCount();
-    for (int passed = 0; passed < level; ++passed) model.MyGimmickList[passed]->OnForcedClear();
+    ForceClearGimmick(model, level);
     const float laneX = model.CurrentGimmick->StartTransform().Position().x;
     opponent.GetObject().SetPosition(WithX(model.CurrentField->GetObject().Position(), laneX) +
                                      Axis::Forward * ArrivalDepth);

@@ -38,7 +38,11 @@ void ShieldPopup::SetCharaInfo(const std::vector<int>& raids) {
         const HybridNpcRankingDTO* raider = row < raids.size() ? Service::Ranking()->GetRandomNpc() : nullptr;
         cell.GetObject().SetActive(raider != nullptr);
         if (!raider) continue;
-        raids[row] != 0 ? cell.SetDamageInfo(*raider, raids[row]) : cell.SetGuardInfo(*raider);
+        if (raids[row] != 0) {
+            cell.SetDamageInfo(*raider, raids[row]);
+        } else {
+            cell.SetGuardInfo(*raider);
+        }
     }
 }
 

@@ -7,8 +7,8 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "framework/service.h"
-#include "platform/common_native_plugin.h"
 #include "platform/gdpr_service.h"
+#include "screens/outgame/settings/policy_pages.h"
 #include "services/player_service.h"
 
 namespace brisquel {
@@ -16,6 +16,10 @@ namespace {
 
 constexpr float SwitchInterval = 0.2f;
 constexpr Color SwitchedOnColor{0, 0, 0, 1};
+
+void OnClickContactUs() {
+    Service::GDPR()->OpenContactUsMailer();
+}
 
 }  // namespace
 
@@ -30,8 +34,8 @@ void SettingsPopup::Awake() {
         _soundBtn, [this] { SwitchSound(); }, SwitchInterval);
     OnThrottledClick(
         _vibeBtn, [this] { SwitchVibration(); }, SwitchInterval);
-    OnThrottledClick(_termsOfUseBtn, [] { CommonNativePlugin::OpenURL(GlobalWord::TermsURL); });
-    OnThrottledClick(_privacyPolicyBtn, [] { CommonNativePlugin::OpenURL(GlobalWord::PrivacyPolicyURL); });
+    OnThrottledClick(_termsOfUseBtn, OnClickTermsOfUse);
+    OnThrottledClick(_privacyPolicyBtn, OnClickPrivacyPolicy);
 }
 
 void SettingsPopup::SwitchSound() {
@@ -67,7 +71,7 @@ void ConfigPopup::Awake() {
     _closeBtn->Clicked().Subscribe(*this, [] {
         if (InGameManager::I() && InGameManager::I()->IsPlaying()) KDPopupManager::I()->ShowSetting();
     });
-    OnThrottledClick(_contactUsBtn, [] { Service::GDPR()->OpenContactUsMailer(); });
+    OnThrottledClick(_contactUsBtn, OnClickContactUs);
     OnThrottledClick(_dataSettingBtn, [this] { _onClickDataSetting.Emit(); });
 }
 

@@ -8,6 +8,7 @@
 #include "framework/service.h"
 #include "platform/common_native_plugin.h"
 #include "platform/gdpr_service.h"
+#include "screens/outgame/settings/policy_pages.h"
 #include "services/player_service.h"
 
 namespace brisquel {
@@ -15,7 +16,7 @@ namespace brisquel {
 void GDPRConfigPopup::Awake() {
     BasePopup::Awake();
     _shareMyDataToggle->SetOn(Service::Player()->IsShareMyData());
-    OnThrottledClick(_deleteAllMyDataBtn, [] { Service::GDPR()->OpenDeleteAllMyDataMailer(); });
+    OnThrottledClick(_deleteAllMyDataBtn, OnClickDeleteAllMyData);
     _shareMyDataToggle->Value().Subscribe(*this, [this](bool isOn) { OnShareMyDataToggleValueChanged(isOn); });
     SetPartnerLinkList();
 }
@@ -25,6 +26,10 @@ void GDPRConfigPopup::OnShareMyDataToggleValueChanged(bool isOn) {
     _yesBtn->GetObject().SetActive(isOn);
     _disableImageObject->SetActive(!isOn);
     _deleteAllMyDataBtn->SetInteractable(!isOn);
+}
+
+void GDPRConfigPopup::OnClickDeleteAllMyData() {
+    Service::GDPR()->OpenDeleteAllMyDataMailer();
 }
 
 void GDPRConfigPopup::SetPartnerLinkList() {
@@ -37,8 +42,8 @@ void GDPRConfigPopup::SetPartnerLinkList() {
 
 void ConfirmationOfTermsPopup::Awake() {
     BasePopup::Awake();
-    OnThrottledClick(_termsOfUseBtn, [] { CommonNativePlugin::OpenURL(GlobalWord::TermsURL); });
-    OnThrottledClick(_privacyPolicyUseBtn, [] { CommonNativePlugin::OpenURL(GlobalWord::PrivacyPolicyURL); });
+    OnThrottledClick(_termsOfUseBtn, OnClickTermsOfUse);
+    OnThrottledClick(_privacyPolicyUseBtn, OnClickPrivacyPolicy);
     _agreeAllToggle->Value().Subscribe(*this, [this](bool isOn) { _yesBtn->SetInteractable(isOn); });
     _description->SetText(GlobalWord::ConfirmationOfTermsPopupDescription);
 }
@@ -48,9 +53,13 @@ void PartnerLinkCell::Init(std::string title, std::string url) {
     _btnText->SetText(std::move(title));
 }
 
+void PartnerLinkCell::OnClickLink() const {
+    CommonNativePlugin::OpenURL(_url);
+}
+
 void PartnerLinkCell::Awake() {
     constexpr float InputInterval = 0.5f;
-    _linkBtn->Clicked().Subscribe(*this, Throttled(InputInterval, [this] { CommonNativePlugin::OpenURL(_url); }));
+    _linkBtn->Clicked().Subscribe(*this, Throttled(InputInterval, [this] { OnClickLink(); }));
 }
 
 }  // namespace brisquel

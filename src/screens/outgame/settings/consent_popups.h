@@ -15,6 +15,7 @@ private:
 
     void Awake() override;
     void OnShareMyDataToggleValueChanged(bool isOn);
+    static void OnClickDeleteAllMyData();
     void SetPartnerLinkList();
 
     Ref<Button> _deleteAllMyDataBtn;
@@ -41,6 +42,7 @@ public:
     static constexpr char TemplatePath[] = "Prefabs/Popup/GDPR/PartnerLinkCell";
 
     void Init(std::string title, std::string url);
+    void OnClickLink() const;
 
 private:
     friend struct ConsentBlueprint;

@@ -21,6 +21,8 @@ public:
 
     /// Replaces the preview.
     void CreateSkinObject();
+    Ref<Object> SkinObject() const { return _skinObject; }
+    Ref<Object> SkinBg() const { return _skinBg; }
 
 private:
     Observable<const SkinDTO*> _skinReactiveProperty;

@@ -86,7 +86,11 @@ void StairsPreviewGimmickEffect::OnEffectInvocating(PreviewGimmickBase& gimmick)
     _snowDistance = 0;
     const bool isAtFoot =
         glm::distance(View.Position(), stairs->StartPosition()) < glm::distance(View.Position(), stairs->EndPosition());
-    isAtFoot ? OnArrivedToStartPosition(*stairs) : OnArrivedToEndPosition();
+    if (isAtFoot) {
+        OnArrivedToStartPosition(*stairs);
+    } else {
+        OnArrivedToEndPosition();
+    }
 }
 
 void StairsPreviewGimmickEffect::OnArrivedToStartPosition(StairsPreviewGimmick& stairs) {

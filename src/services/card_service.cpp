@@ -5,6 +5,7 @@
 #include "framework/linq_ext.h"
 #include "framework/service.h"
 #include "services/chara_service.h"
+#include "services/exp_service.h"
 #include "services/home_service.h"
 #include "services/hybrid_player_service.h"
 #include "services/item_service.h"
@@ -63,12 +64,12 @@ void CardService<Kind>::UnlockAll() {
 
 template <class Kind>
 void CardService<Kind>::UnlockUpToGardenLevel(int gardenLevel) {
-    if (!Service::HybridParam()->IsOn("is_user_level_system")) UnlockUpTo(&Master::UnlockLevel, gardenLevel);
+    if (!ExpService::IsEnabled()) UnlockUpTo(&Master::UnlockLevel, gardenLevel);
 }
 
 template <class Kind>
 void CardService<Kind>::UnlockUpToUserLevel(int userLevel) {
-    if (Service::HybridParam()->IsOn("is_user_level_system")) UnlockUpTo(&Master::UnlockByUserLevel, userLevel);
+    if (ExpService::IsEnabled()) UnlockUpTo(&Master::UnlockByUserLevel, userLevel);
 }
 
 template <class Kind>

@@ -19,8 +19,12 @@ PlayerHybridInfoDAO& Progress() {
 
 }  // namespace
 
+bool ExpService::IsEnabled() {
+    return Service::HybridParam()->IsOn("is_user_level_system");
+}
+
 void ExpService::CalculateExp(int getExp) {
-    if (!Service::HybridParam()->IsOn("is_user_level_system")) return;
+    if (!IsEnabled()) return;
     const SaveBatch batch;
     AddTotalExpCount(getExp);
 

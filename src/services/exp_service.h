@@ -5,6 +5,8 @@ namespace brisquel {
 /// The player-level system, which takes the stone garden's place while "is_user_level_system" is on.
 class ExpService {
 public:
+    static bool IsEnabled();
+
     /// Adds experience. Each level that it reaches pays coins and unlocks what belongs to it.
     void CalculateExp(int getExp);
     /// The experience that leads from `level` to the next.

@@ -93,7 +93,7 @@ Task AfterRaceSequence::OpenPack() {
 }
 
 Task AfterRaceSequence::ShowLevelUp() {
-    if (!Service::Exp()->IsLevelUp || !Service::HybridParam()->IsOn("is_user_level_system")) co_return;
+    if (!Service::Exp()->IsLevelUp || !ExpService::IsEnabled()) co_return;
     Service::Exp()->IsLevelUp = false;
     FrontCanvas::I()->SetActiveTouchInvalidCover(true);
     _levelUpPanel->Init();

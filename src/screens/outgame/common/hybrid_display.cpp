@@ -4,8 +4,7 @@
 
 #include "engine/core/math.h"
 #include "framework/resources_data.h"
-#include "framework/service.h"
-#include "services/parameter_service.h"
+#include "services/exp_service.h"
 
 namespace brisquel {
 
@@ -34,7 +33,7 @@ std::string HybridDisplay::Flag(int countryId) {
 }
 
 std::string HybridDisplay::UnlockCondition(std::string_view levelWord, int userLevel, int stage) {
-    const bool isByLevel = Service::HybridParam()->IsOn("is_user_level_system");
+    const bool isByLevel = ExpService::IsEnabled();
     return fmt::format("Unlock for\n{}{}", isByLevel ? levelWord : "Stage", isByLevel ? userLevel : stage);
 }
 

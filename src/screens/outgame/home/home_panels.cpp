@@ -14,8 +14,8 @@
 #include "screens/outgame/common/hybrid_display.h"
 #include "screens/outgame/common/reward_video.h"
 #include "screens/outgame/shell/home_messages.h"
-#include "screens/outgame/shell/main_screen_header.h"
 #include "services/chara_service.h"
+#include "services/exp_service.h"
 #include "services/garden_service.h"
 #include "services/home_service.h"
 #include "services/hybrid_player_service.h"
@@ -48,15 +48,15 @@ void OpenUpgradeTab(bool HomeService::*reason) {
 }  // namespace
 
 void HomeUpperPanel::Init() {
-    _normalPanel->SetActive(!MainScreenHeader::IsUserLevel());
-    _stageDesc->GetObject().SetActive(MainScreenHeader::IsUserLevel());
+    _normalPanel->SetActive(!ExpService::IsEnabled());
+    _stageDesc->GetObject().SetActive(ExpService::IsEnabled());
     Refresh();
 }
 
 void HomeUpperPanel::Refresh() {
     const HybridPlayerService& player = *Service::HybridPlayer();
     const std::string stageName = fmt::format("Stage {}", player.CurrentStageNum());
-    if (MainScreenHeader::IsUserLevel()) return _stageDesc->SetText(stageName);
+    if (ExpService::IsEnabled()) return _stageDesc->SetText(stageName);
 
     const bool isBonus = Service::HybridStage()->CurrentStageType() == HybridStageType::Bonus;
     _nameText->SetText(isBonus ? "Bonus Stage" : stageName);

@@ -13,7 +13,6 @@
 namespace brisquel {
 namespace {
 
-constexpr char IdleState[] = "Idle";
 constexpr float AdmireSeconds = 1.5f;
 const Vec3 OfferedFigurePosition{0, -1.2f, 0};
 
@@ -35,7 +34,7 @@ void NormalSkinPopup::Init(const SkinDTO& skin) {
     if (const Object* figure = CreateFigure(skin, OfferedFigurePosition)) _figureAnimator = figure->Get<Animator>();
     if (!_figureAnimator) return;
     _figureAnimator->SetApplyRootMotion(false);
-    _figureAnimator->Play(IdleState);
+    _figureAnimator->Play(AnimatorStateName::Idle);
 }
 
 void ItemPopup::Init(const SkinDTO& skin) {
@@ -54,7 +53,7 @@ void SpecialSkinPopup::Init(const SkinDTO& skin, std::function<void(const SkinDT
     if (!animator) return;
     animator->SetApplyRootMotion(false);
     _figure = KDUtil::GetComponentAlways<BaseAnimator>(*figure);
-    _figure->Play(IdleState);
+    _figure->Play(AnimatorStateName::Idle);
 }
 
 void SpecialSkinPopup::Buy(const SkinDTO& skin, const std::function<void(const SkinDTO&)>& onClick) {

@@ -10,12 +10,11 @@
 #include "screens/outgame/settings/config_popups.h"
 #include "services/exp_service.h"
 #include "services/hybrid_player_service.h"
-#include "services/parameter_service.h"
 
 namespace brisquel {
 
 bool MainScreenHeader::IsUserLevel() {
-    return Service::HybridParam()->IsOn("is_user_level_system");
+    return ExpService::IsEnabled();
 }
 
 void MainScreenHeader::Init() {

@@ -75,8 +75,8 @@ void HybridInGamePresenter::Bind() {
     Broker::Subscribe(*this, InGameEventType::PassGimmick, [this] { PassGimmickAction(); });
     Broker::Subscribe(*this, InGameEventType::ReachGoal, [this] { ReachGoalAction(); });
     if (StageType() == HybridStageType::Live) LiveBind();
-    if (StageType() == HybridStageType::TimeAttack) TimerBind(TimeUpAction);
-    if (StageType() == HybridStageType::Bonus) TimerBind(BonusTimeUpAction);
+    if (StageType() == HybridStageType::TimeAttack) TimeAttackBind();
+    if (StageType() == HybridStageType::Bonus) BonusBind();
 }
 
 void HybridInGamePresenter::LiveBind() {
@@ -84,6 +84,14 @@ void HybridInGamePresenter::LiveBind() {
         if (!InGameManager::I()->IsPlaying()) return;
         _view->RefreshRank(HybridInGameUtility::GetRankStr(InGameRankingManager::I()->GetPlayerRanking()));
     });
+}
+
+void HybridInGamePresenter::TimeAttackBind() {
+    TimerBind(TimeUpAction);
+}
+
+void HybridInGamePresenter::BonusBind() {
+    TimerBind(BonusTimeUpAction);
 }
 
 void HybridInGamePresenter::TimerBind(void (*onTimeUp)()) {

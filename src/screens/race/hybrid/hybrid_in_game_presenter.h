@@ -23,6 +23,8 @@ private:
     void HybridInit();
     void Bind();
     void LiveBind();
+    void TimeAttackBind();
+    void BonusBind();
     /// Counts the stage's seconds down while the race is on, and then calls `onTimeUp`.
     void TimerBind(void (*onTimeUp)());
 

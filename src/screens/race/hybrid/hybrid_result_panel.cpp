@@ -21,6 +21,7 @@
 #include "screens/race/hybrid/result_roulette.h"
 #include "screens/race/hybrid/reward_cell.h"
 #include "services/chara_service.h"
+#include "services/exp_service.h"
 #include "services/hybrid_in_game_service.h"
 #include "services/hybrid_player_service.h"
 #include "services/hybrid_stage_service.h"
@@ -60,6 +61,10 @@ Button& HybridResultPanel::NextBtn() const {
     return *_next.button;
 }
 
+Button& HybridResultPanel::BonusBtn() const {
+    return *_bonus.button;
+}
+
 Button& HybridResultPanel::LoseNextBtn() const {
     return *_loseNext.button;
 }
@@ -72,7 +77,7 @@ void HybridResultPanel::Init(bool isClear) {
     _isClear = isClear;
     MakeRewardCell();
     _roulette->SetUpRoulette();
-    _bonus.button->Clicked().Subscribe(*this, [this] { OnBonus(); });
+    BonusBtn().Clicked().Subscribe(*this, [this] { OnBonus(); });
     (isClear ? _victoryImgObj : _loseImgObj)->SetActive(true);
     for (const SlidingButton& slider : {_next, _bonus, _loseNext, _simpleNext}) slider.button->SetInteractable(false);
     _upperGroup->SetAlpha(0);
@@ -86,7 +91,7 @@ void HybridResultPanel::MakeRewardCell() {
     AddRewardCell(ResultRewardType::Coin);
     if (!_isClear || Service::HybridInGame()->IsTimeLimitStage()) return;
     if (Service::HybridPlayer()->CurrentStageNum() < FirstStageWithExtras) return;
-    if (!RaceBooks::IsUserLevelSystem()) AddRewardCell(ResultRewardType::Shield);
+    if (!ExpService::IsEnabled()) AddRewardCell(ResultRewardType::Shield);
     AddRewardCell(ResultRewardType::Pack);
 }
 
@@ -134,7 +139,7 @@ Task HybridResultPanel::ClearAnimation() {
 Task HybridResultPanel::LoseAnimation() {
     co_await Reveal();
     co_await CountRewards();
-    co_await _loseNext.SlideIn();
+    co_await AnimLoseBottomParts();
     LoseNextBtn().SetInteractable(true);
 }
 
@@ -145,13 +150,18 @@ Task HybridResultPanel::Reveal() {
     co_await AnimRewardPanel();
 }
 
-void HybridResultPanel::CreateChara() {
+Object* HybridResultPanel::CreateResultChara() const {
     const CharacterDTO* chara = Service::Chara()->GetCurrentCharaDto();
-    if (!chara) return;
+    if (!chara) return nullptr;
     Object* figure =
         Instantiate(ResourcesData::HybridCharacterPath + chara->IconPath, {.parent = _resultCharaRoot.Get()});
+    if (figure) figure->SetLocalEulerAngles({0, 180, 0});
+    return figure;
+}
+
+void HybridResultPanel::CreateChara() {
+    const Object* figure = CreateResultChara();
     if (!figure) return;
-    figure->SetLocalEulerAngles({0, 180, 0});
     for (Animator* animator : figure->GetAllInChildren<Animator>())
         animator->Play(_isClear ? AnimatorStateName::Joy : AnimatorStateName::Disappointed);
 }
@@ -180,6 +190,10 @@ Task HybridResultPanel::AnimClearBottomParts() {
     Tweens::Scale(_roulette->GetObject(), 1.0f, SlideSeconds).SetEase(Ease::Linear);
     _next.SlideIn();
     co_await _bonus.SlideIn();
+}
+
+Task HybridResultPanel::AnimLoseBottomParts() {
+    co_await _loseNext.SlideIn();
 }
 
 }  // namespace brisquel

@@ -31,6 +31,7 @@ public:
     void GrantOnce();
 
     Button& NextBtn() const;
+    Button& BonusBtn() const;
     Button& LoseNextBtn() const;
     Button& SimpleNextBtn() const;
 
@@ -55,10 +56,13 @@ private:
 
     Task Reveal();
     void CreateChara();
+    /// Null when the chosen character has no model.
+    Object* CreateResultChara() const;
     Task FadeStartGroup();
     Task AnimRewardPanel();
     Task CountRewards();
     Task AnimClearBottomParts();
+    Task AnimLoseBottomParts();
 
     SlidingButton _next;
     SlidingButton _bonus;

@@ -10,7 +10,7 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/service.h"
 #include "platform/analytics_service.h"
-#include "screens/race/hybrid/race_books.h"
+#include "services/exp_service.h"
 #include "services/hybrid_player_service.h"
 #include "services/hybrid_stage_service.h"
 #include "services/parameter_service.h"
@@ -43,7 +43,7 @@ void BaseInGamePanel::ReturnHome() {
 void InGameCommonPanel::Init() {
     BaseInGamePanel::Init();
     Refresh(0, 0);
-    if (RaceBooks::IsUserLevelSystem()) _stoneGroup->SetActive(false);
+    if (ExpService::IsEnabled()) _stoneGroup->SetActive(false);
 }
 
 void InGameCommonPanel::ActiveRankText() {

@@ -14,10 +14,6 @@
 
 namespace brisquel {
 
-bool RaceBooks::IsUserLevelSystem() {
-    return Service::HybridParam()->IsOn("is_user_level_system");
-}
-
 void RaceBooks::ClearAction() {
     const SaveBatch batch;
     HybridPlayerService& player = *Service::HybridPlayer();
@@ -29,7 +25,7 @@ void RaceBooks::ClearAction() {
         Service::Analytics()->SendHybridClearEvent(player.CurrentStageNum());
         player.InCreaseCurrentStageNum();
     }
-    if (IsUserLevelSystem() && run.IsApplyPack()) ++run.CurrentPackCount;
+    if (ExpService::IsEnabled() && run.IsApplyPack()) ++run.CurrentPackCount;
     player.ResetLoseStreakCount();
     player.PlusShieldCount(run.CurrentShieldCount);
     Service::Mission()->AddMissionProgressByCount(MissionType::WinRaceCount, 1);
@@ -47,7 +43,7 @@ void RaceBooks::GrantRun() {
     const SaveBatch batch;
     const HybridStageService& run = *Service::HybridStage();
     Service::HybridPlayer()->AddCoin(run.CurrentCoinCount);
-    if (IsUserLevelSystem()) {
+    if (ExpService::IsEnabled()) {
         Service::Exp()->CalculateExp(Service::HybridParam()->GetInt("get_exp_count_per_stage"));
     } else {
         Service::Garden()->CalculateStone(run.CurrentStoneCount);

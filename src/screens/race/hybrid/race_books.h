@@ -3,9 +3,6 @@
 /// What the end of a hybrid race changes in the player's progress. Each step is saved as a whole.
 namespace brisquel::RaceBooks {
 
-/// Whether races pay experience in place of stones.
-bool IsUserLevelSystem();
-
 /// Book a won and a lost race, as soon as the result is known.
 void ClearAction();
 void LoseAction();

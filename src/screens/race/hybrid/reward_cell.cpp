@@ -9,7 +9,7 @@
 #include "framework/numbers.h"
 #include "framework/resources_data.h"
 #include "framework/service.h"
-#include "screens/race/hybrid/race_books.h"
+#include "services/exp_service.h"
 #include "services/hybrid_stage_service.h"
 #include "services/parameter_service.h"
 
@@ -38,9 +38,9 @@ void RewardCell::Init(ResultRewardType type) {
 }
 
 Task RewardCell::CountAnimation() {
-    const double total = ShowsExp() ? DrawShownExp() : RunTotal();
-    const auto show = [this, total](float share) { _countText->SetText(std::to_string(TruncateToInt(total * share))); };
-    co_await Tweens::Number(*this, 0, 1, CountSeconds, show).SetEase(Ease::Linear);
+    const int total = ShowsExp() ? DrawShownExp() : RunTotal();
+    const auto show = [this](int count) { _countText->SetText(std::to_string(count)); };
+    co_await Tweens::Count(*this, 0, total, CountSeconds, show).SetEase(Ease::Linear);
     Tweens::Scale(_countText->GetObject(), SwellScale, SwellSeconds).SetLoops(2, LoopType::Yoyo);
 }
 
@@ -54,7 +54,7 @@ void RewardCell::SetRewardMultipleCount(float rate) {
 }
 
 bool RewardCell::ShowsExp() const {
-    return _rewardType == ResultRewardType::Stone && RaceBooks::IsUserLevelSystem();
+    return _rewardType == ResultRewardType::Stone && ExpService::IsEnabled();
 }
 
 int RewardCell::RunTotal() const {

@@ -30,8 +30,12 @@ constexpr double UpgradeSeconds = 2;
 /// More taps than any return from a race takes.
 constexpr int MostTaps = 60;
 
+bool IsInHomeScene() {
+    return Scenes::ActiveName() == GlobalSceneName::Home;
+}
+
 bool IsAtHome() {
-    return Scenes::ActiveName() == GlobalSceneName::Home && FindTappableButton(HomeStart);
+    return IsInHomeScene() && FindTappableButton(HomeStart);
 }
 
 void PassStartPanel(Driver& driver) {
@@ -101,6 +105,7 @@ void BuyUpgrades(Driver& driver) {
 }
 
 RaceReport PlayRace(Driver& driver) {
+    SettleAtHome(driver);
     driver.TapButton(HomeStart);
     PassStartPanel(driver);
     const HybridStageService& run = *Service::HybridStage();
@@ -116,7 +121,7 @@ RaceReport PlayRace(Driver& driver) {
 }  // namespace
 
 PlayFlow HybridPlayFlow() {
-    return {.mode = "hybrid", .isReady = IsAtHome, .playRace = PlayRace};
+    return {.mode = "hybrid", .isReady = IsInHomeScene, .playRace = PlayRace};
 }
 
 }  // namespace brisquel::drive

@@ -12,11 +12,18 @@ namespace brisquel::drive {
 void AddProgressCommand(CommandTable& table, Driver&) {
     table.commands["progress"] = [](Arguments&) {
         if (!Service::Ranking()) throw Failure("the game has not started yet");
+        const HybridPlayerService& hybrid = *Service::HybridPlayer();
         PrintResult({{"coins", Service::Player()->Coin()},
                      {"skin_price", Service::Param()->GetInt("get_skin_coin")},
                      {"skin_offers_declined", Service::Player()->SkinAppealCount()},
-                     {"upgrades", Service::HybridPlayer()->UpgradeCount()},
-                     {"league", Service::Ranking()->GetLeagueIdByStarCount(Service::HybridPlayer()->Star())}});
+                     {"hybrid_stage", hybrid.CurrentStageNum()},
+                     {"hybrid_coins", hybrid.Coin()},
+                     {"garden", hybrid.GardenLevel()},
+                     {"stones", hybrid.CurrentGardenUseStoneCount()},
+                     {"stars", hybrid.Star()},
+                     {"shields", hybrid.ShieldCount()},
+                     {"upgrades", hybrid.UpgradeCount()},
+                     {"league", Service::Ranking()->GetLeagueIdByStarCount(hybrid.Star())}});
     };
 }
 

@@ -41,7 +41,7 @@ constexpr std::array Boosts{
     BoostDef{StartBoostType::StartBoost, "Speed\nboost", "Icon/Bolt"},
 };
 const Vec2 BoostSize{264, 116};
-const Vec2 CounterSize{168, 52};
+const Vec2 CounterSize{156, 52};
 
 /// What the player is to do, by stage type.
 constexpr std::array Goals{"Beat your rival to the goal!", "Finish first of four!", "Take down the boss!",
@@ -122,7 +122,7 @@ struct HybridInGameBlueprint {
 
     static InGameTimePanel& AddTimePanel(Object& canvas) {
         auto& panel = AddHudPanel<InGameTimePanel>(canvas, "TimePanel");
-        Object& clock = Ui::Panel(panel.GetObject(), "Clock", RectDef::At(Anchor::Top, {22, -66}, {212, 84}));
+        Object& clock = Ui::Panel(panel.GetObject(), "Clock", RectDef::At(Anchor::Top, {28, -66}, {204, 84}));
         Ui::Icon(clock, "Icon", "Icon/Clock", RectDef::At(Anchor::Left, {4, 4}, Vec2(76)));
         panel._timeText = Ui::Label(clock, "Time", "", RectDef::Stretched({44, 12, 0, 10}), {.size = 48});
         if (Service::HybridStage()->CurrentStageType() == HybridStageType::Bonus) AddBonusCoins(panel.GetObject());
@@ -135,7 +135,9 @@ struct HybridInGameBlueprint {
         boost._boostType = def.type;
         boost._rewardBtn = Ui::PushButton(root, "RewardBtn", RectDef::Centered(BoostSize), {.color = Amber});
         Object& face = Ui::FaceOf(boost._rewardBtn->GetObject()).GetObject();
-        Ui::Icon(face, "Icon", def.icon, RectDef::Docked(Anchor::Left, {12, 0}, Vec2(84)));
+        const RectDef window = RectDef::Docked(Anchor::Left, {10, 0}, Vec2(88));
+        Ui::Icon(Ui::Plate(face, "Window", window, Palette::Sky, 18).GetObject(), "Icon", def.icon,
+                 RectDef::Stretched(Insets::All(6)));
         Ui::Label(face, "Caption", def.caption, RectDef::Stretched({100, 12, 10, 10}), {.size = 27});
         Ui::Icon(face, "Video", "Icon/Play", RectDef::At(Anchor::TopRight, {-16, -4}, Vec2(48)));
         return boost;

@@ -61,8 +61,8 @@ void RaceRigBlueprint::AddCameras(Object& scene, const RaceRigDef& def) {
     main.Add<CameraRig>();
 
     Object& overview = AddVirtualCamera(root, "OverviewCam", Overview, 0).GetObject();
-    overview.SetPosition({-9, 17, -21});
-    overview.LookAt({0, 0, 14});
+    overview.SetPosition({-7, 19, -22});
+    overview.LookAt({0, 0, -2.5f});
     overview.SetActive(def.opensWithOverview);
 
     auto& cameras = root.Add<CameraManager>();

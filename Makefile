@@ -3,7 +3,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find src tools tests bench -name '*.cpp' -o -name '*.h')
 
-.PHONY: play build test test-asan bench balance format check-format tidy packages clean
+.PHONY: play build test test-asan soak bench balance format check-format tidy packages clean
 
 play: build
 	build/release/bin/brisquel
@@ -18,6 +18,12 @@ test: build
 test-asan: build/asan/build.ninja
 	cmake --build --preset asan -j $(JOBS) --target all tests
 	ctest --preset asan -j $(JOBS)
+
+# The release build is fast enough for every wild table, and the only one whose memory can be judged.
+soak: build build/asan/build.ninja
+	cmake --build --preset asan -j $(JOBS)
+	tests/soak/soak --jobs $(JOBS) build/asan races monkey kills full-disk
+	tests/soak/soak --jobs $(JOBS) build/release tables growth
 
 bench: build
 	cmake --build --preset release -j $(JOBS) --target brisquel-bench

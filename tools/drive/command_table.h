@@ -44,7 +44,11 @@ void AddVideoCommand(CommandTable& table, Driver& driver);
 void AddRaceCommands(CommandTable& table, Driver& driver);
 /// `play` and `hesitate`.
 void AddPlayCommand(CommandTable& table, Driver& driver);
+/// `progress` and `earned`.
 void AddProgressCommand(CommandTable& table, Driver& driver);
+/// `home`.
+void AddHomeCommand(CommandTable& table, Driver& driver);
+/// `monkey` and `visited`.
 void AddMonkeyCommand(CommandTable& table, Driver& driver);
 
 }  // namespace brisquel::drive

@@ -14,7 +14,7 @@ int RunScript(const DriveSettings& settings, std::istream& script) {
     Driver driver(settings);
     CommandTable table;
     for (const auto add : {AddTimeCommands, AddInputCommands, AddReportCommands, AddRaceCommands, AddVideoCommand,
-                           AddPlayCommand, AddProgressCommand, AddMonkeyCommand})
+                           AddPlayCommand, AddHomeCommand, AddProgressCommand, AddMonkeyCommand})
         add(table, driver);
 
     int number = 1;

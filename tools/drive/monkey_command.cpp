@@ -1,6 +1,11 @@
 #include <array>
+#include <set>
 
+#include <nlohmann/json.hpp>
+
+#include "autopilot/autopilot.h"
 #include "command_table.h"
+#include "course/in_game_manager.h"
 #include "engine/render/screen.h"
 #include "screen_reader.h"
 
@@ -9,6 +14,10 @@ namespace {
 
 constexpr float LongestRest = 0.4f;
 constexpr float LongestPause = 3;
+constexpr float LongestSpurt = 10;
+constexpr int SpurtsPerRace = 8;
+constexpr float SecondsPerDay = 24 * 60 * 60;
+constexpr float DayAwayChance = 0.05f;
 constexpr std::array Keys{Key::Enter, Key::Escape, Key::Backspace, Key::Space, Key::Up, Key::Left, Key{'d'}, Key{'s'}};
 constexpr std::array Typed{"a", "42", "-", " ", "雪だるま", "'; --", "<color=red>", "{0}", "\xFF"};
 
@@ -48,7 +57,23 @@ void UseKeyboard(Driver& driver) {
 void LeaveAndReturn(Driver& driver) {
     driver.GetApp().SetPaused(true);
     driver.MoveClock(driver.Chance().Range(0.0f, LongestPause));
+    if (driver.Chance().Value() < DayAwayChance) driver.MoveClock(SecondsPerDay);
     driver.GetApp().SetPaused(false);
+}
+
+/// Blind hands alone would never win, nor see what follows a win.
+void RaceProperly(Driver& driver) {
+    Autopilot pilot;
+    const Owner steering;
+    driver.BeforeFrame().Subscribe(steering, [&] { driver.HoldStick(pilot.Steer()); });
+    const auto isOver = [] { return !InGameManager::I() || !InGameManager::I()->IsPlaying(); };
+    std::ignore = driver.RunUntil(isOver, driver.Chance().Range(0.0f, LongestSpurt));
+    driver.HoldStick({});
+}
+
+/// The button that leaves a race is mostly the only one there, and would end nearly every race in its first second.
+void RaceToTheEnd(Driver& driver) {
+    for (int spurt = 0; spurt < SpurtsPerRace; ++spurt) RaceProperly(driver);
 }
 
 }  // namespace
@@ -57,12 +82,15 @@ void AddMonkeyCommand(CommandTable& table, Driver& driver) {
     auto& tricks = table.monkeyTricks;
     tricks.insert(tricks.end(), 3, [&] { driver.Tap(AnyButtonPoint(driver.Chance())); });
     tricks.push_back([&] { driver.Tap(AnyPoint(driver.Chance())); });
-    for (const auto trick : {DoubleTap, DragAnywhere, UseKeyboard, LeaveAndReturn}) {
+    for (const auto trick : {DoubleTap, DragAnywhere, UseKeyboard, LeaveAndReturn, RaceProperly, RaceToTheEnd}) {
         tricks.push_back([&driver, trick] { trick(driver); });
     }
 
-    table.commands["monkey"] = [&](Arguments& arguments) {
+    const auto visited = std::make_shared<std::set<std::string>>();
+    table.commands["visited"] = [visited](Arguments&) { PrintResult({{"visited", *visited}}); };
+    table.commands["monkey"] = [&, visited](Arguments& arguments) {
         for (const double end = driver.Elapsed() + arguments.Seconds(); driver.Elapsed() < end; driver.Step()) {
+            for (const std::string& path : TappableButtonPaths()) visited->insert(path);
             AnyOf(table.monkeyTricks, driver.Chance())();
             driver.RunFor(driver.Chance().Range(0.0f, LongestRest));
         }

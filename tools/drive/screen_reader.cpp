@@ -38,6 +38,10 @@ bool IsNamed(const Object& object, std::string_view path) {
     return slash == path.npos;
 }
 
+std::string PathOf(const Object& object) {
+    return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
+
 }  // namespace
 
 std::vector<std::string> VisibleTexts() {
@@ -70,6 +74,14 @@ std::vector<std::string> TappableButtonNames() {
     std::vector<std::string> names;
     for (const TappableButton& button : TappableButtons()) names.push_back(button.name);
     return names;
+}
+
+std::vector<std::string> TappableButtonPaths() {
+    std::vector<std::string> paths;
+    for (const Button* button : InteractableButtons()) {
+        if (Pointer::FindPointOn(*button)) paths.push_back(PathOf(button->GetObject()));
+    }
+    return paths;
 }
 
 std::optional<TappableButton> FindTappableButton(const std::vector<std::string>& names) {

@@ -22,6 +22,8 @@ bool IsTextVisible(const std::string& part);
 
 std::vector<TappableButton> TappableButtons();
 std::vector<std::string> TappableButtonNames();
+/// Each with the names of all that lies above it: `Home/Canvas/Footer/ShopTab`.
+std::vector<std::string> TappableButtonPaths();
 /// The first with one of these names. `Row/BuyBtn` means a `BuyBtn` somewhere below a `Row`.
 std::optional<TappableButton> FindTappableButton(const std::vector<std::string>& names);
 

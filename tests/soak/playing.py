@@ -1,0 +1,65 @@
+"""Trials of long play."""
+
+from game import ENVIRONMENTS, MODES, Player, expect, races_in_each_mode
+
+# Each screen that the shipped tables lead to, by a part of the path of a button on it.
+SCREENS = (
+    "HomePanel/", "ClearPanel/", "GameOverPanel/", "SkinCanvas/", "NormalSkinPopup/", "/ConfigPopup/",
+    "HomeScreen/", "ShopPanel/", "UpgradePanel/", "MissionTab", "StartPanel/", "ResultPanel/", "Offer/CloseBtn",
+    "GachaPanel/", "NewCharaPanel/", "RankingPopup/", "EditPanel/", "LeaguePopup/", "SelectPopup/",
+    "HybridConfigPopup/", "GDPRConfigPopup/", "Video/", "DebugList/",
+)
+MONKEY_BOUT_SECONDS = 100
+ALLOWED_GROWTH = 1.1
+
+
+def races(soak, run_all):
+    """Races by autopilot in both modes of each environment."""
+
+    def career(seed):
+        player = Player(soak, seed, ENVIRONMENTS[seed % len(ENVIRONMENTS)], flags=["--fps", (60, 20)[seed // 4 % 2]])
+        return len(player.play(races_in_each_mode(soak.size(32, 3))))
+
+    return f"{sum(run_all(career, range(soak.size(8, 4))))} races"
+
+
+def monkey(soak, run_all):
+    """Random input, after each bout of which the game must still get home and be playable."""
+    bouts = soak.size(6, 2)
+    players = soak.size(12, 4)
+
+    def rampage(seed):
+        player = Player(soak, seed, ENVIRONMENTS[seed % len(ENVIRONMENTS)],
+                        zone="Europe/Berlin" if seed % 3 == 1 else "UTC",
+                        flags=["--debug-menu"] if seed % 3 == 2 else [])
+        # Every other monkey takes over from someone who has unlocked the tabs.
+        script = races_in_each_mode(7) if seed % 2 == 1 else []
+        for bout in range(bouts):
+            mode = MODES[(seed + bout) % len(MODES)]
+            script += [f"monkey {MONKEY_BOUT_SECONDS}", f"home {mode}", "play 1"]
+        return player.play(script + ["visited"])[-1]["visited"]
+
+    buttons = {path for paths in run_all(rampage, range(players)) for path in paths}
+    missed = [screen for screen in SCREENS if not any(screen in path for path in buttons)]
+    expect(soak.is_short or not missed, f"the monkey never reached {', '.join(missed)}")
+    return (f"{players * bouts * MONKEY_BOUT_SECONDS} s, {len(buttons)} buttons, "
+            f"{len(SCREENS) - len(missed)} of {len(SCREENS)} screens")
+
+
+def growth(soak, run_all):
+    """Memory and objects after 200 races, against those after the races that fill the caches."""
+
+    def measure(mode):
+        def drawn_races(count):
+            return ["play 1", "bench 0"] * count + ["home normal", "tap SkinBtn", "wait 2", "bench 0", "state"]
+
+        warm_up, stretch = soak.size(50, 5), soak.size(200, 10)
+        results = Player(soak).play([f"home {mode}", *drawn_races(warm_up), f"home {mode}", *drawn_races(stretch)])
+        # The wardrobe is the same every time, which no course is.
+        before, after = ((bench["rss_mb"], state["objects"])
+                         for bench, state in zip(results, results[1:]) if "objects" in state)
+        figures = f"{mode}: {before[0]:.0f} to {after[0]:.0f} MB, {before[1]} to {after[1]} objects"
+        expect(all(late <= early * ALLOWED_GROWTH for early, late in zip(before, after)), figures)
+        return figures
+
+    return "; ".join(run_all(measure, MODES))

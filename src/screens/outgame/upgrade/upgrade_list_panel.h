@@ -37,8 +37,10 @@ public:
     }
 
     void Init(UiRect& coinRoot) {
-        while (_cellList.size() < CardsOf<Kind>().All().size()) {
-            _cellList.emplace_back(Instantiate<Cell>(CellPath(), {.parent = _cellRoot.Get()}))->Initialize(coinRoot);
+        for (const auto& row : CardsOf<Kind>().All()) {
+            Cell& cell = *_cellList.emplace_back(Instantiate<Cell>(CellPath(), {.parent = _cellRoot.Get()}));
+            cell.GetObject().SetName(row.IconPath);
+            cell.Initialize(coinRoot);
         }
         Refresh();
     }

@@ -8,7 +8,9 @@
 #include "autopilot/autopilot.h"
 #include "command_table.h"
 #include "course/in_game_manager.h"
+#include "framework/service.h"
 #include "screen_reader.h"
+#include "services/mission_service.h"
 
 namespace brisquel::drive {
 namespace {
@@ -39,6 +41,16 @@ void Play(Driver& driver, double count) {
     if (flow.goHome) flow.goHome(driver);
 }
 
+// The autopilot knocks rivals down only by chance, so this can take many races.
+void FinishMissions(Driver& driver) {
+    constexpr int MostRaces = 300;
+    AwaitFlow(driver);
+    for (int races = 0; !Service::Mission()->IsCompleteMission(); ++races) {
+        if (races == MostRaces) throw Failure(fmt::format("the missions are not done after {} races", races));
+        Play(driver, 1);
+    }
+}
+
 }  // namespace
 
 void Await(Driver& driver, const std::string& what, const std::function<bool()>& condition, double seconds) {
@@ -63,6 +75,7 @@ RaceOutcome RunRace(Driver& driver) {
 
 void AddPlayCommand(CommandTable& table, Driver& driver) {
     table.commands["hesitate"] = [&driver](Arguments& arguments) { driver.hesitationSeconds = arguments.Seconds(); };
+    table.commands["finish-missions"] = [&driver](Arguments&) { FinishMissions(driver); };
     table.commands["play"] = [&driver](Arguments& arguments) {
         const double count = arguments.Number();
         arguments.ExpectEnd();

@@ -31,7 +31,7 @@ void LeaveRace(Driver& driver) {
 
 RaceReport PlayRace(Driver& driver) {
     if (IsAtHome()) driver.TapButton({"StartBtn"});
-    const RaceReport report{.stage = InGameManager::I()->Order()->Id, .type = "Normal", .outcome = RunRace(driver)};
+    RaceReport report{.stage = InGameManager::I()->Order()->Id, .type = "Normal", .outcome = RunRace(driver)};
     LeaveRace(driver);
     return report;
 }

@@ -53,7 +53,7 @@ struct InGameBlueprint {
     }
 
     static void Build(Object& scene) {
-        const InGameManager& race = RaceRigBlueprint::BuildRace(scene);
+        const InGameManager& race = RaceRigBlueprint::BuildRace(scene, {.waitsBehindStartLine = true});
         Object& canvas = Ui::NewCanvas(scene, "Canvas");
         InGameView& view = canvas.Add<InGameView>();
         Object& hud = AddHud(canvas, race);

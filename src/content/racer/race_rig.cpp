@@ -21,7 +21,7 @@ namespace brisquel {
 namespace {
 
 /// A later one shows over an earlier one.
-enum CameraPriority { Overview, Playing, Portal, Ending };
+enum CameraPriority { Overview, Playing, Waiting, Portal, Ending };
 
 VirtualCamera& AddVirtualCamera(Object& parent, std::string name, CameraPriority priority, float blendSeconds) {
     Object& object = parent.AddChild(std::move(name));
@@ -30,6 +30,15 @@ VirtualCamera& AddVirtualCamera(Object& parent, std::string name, CameraPriority
     camera.priority = priority;
     camera.blendSeconds = blendSeconds;
     return camera;
+}
+
+/// Looks up the course from behind the start line, until the race is on.
+void AddWaitingCam(Object& scene, const InGameManager& race) {
+    Object& camera = AddVirtualCamera(scene, "WaitingCam", Waiting, 0.5f).GetObject();
+    camera.SetPosition({0, 4.2f, -9});
+    camera.LookAt({0, 1.9f, 0});
+    race.CurrentInGameState().Subscribe(camera,
+                                        [&camera](InGameState state) { camera.SetActive(state == InGameState::Ready); });
 }
 
 /// The root of a course, with the means to bake its navigation mesh.
@@ -51,6 +60,7 @@ InGameManager& RaceRigBlueprint::BuildRace(Object& scene, const RaceRigDef& def)
     stage._backdrop = BackdropBlueprint::Build(scene);
     auto& race = managers.Add<InGameManager>();
     race._joyStick = Ui::Stick(Ui::NewCanvas(scene, "StickCanvas", Ui::Order::Stick));
+    if (def.waitsBehindStartLine) AddWaitingCam(scene, race);
     return race;
 }
 

@@ -8,6 +8,8 @@ class Object;
 struct RaceRigDef {
     /// Opens on a wide view of the course, which lasts until `CameraManager::ActivatePlayingCam`.
     bool opensWithOverview = false;
+    /// Until the race starts, shows the player from close by with the course ahead.
+    bool waitsBehindStartLine = false;
 };
 
 struct Showcase {

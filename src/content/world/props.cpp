@@ -107,8 +107,7 @@ Model LampPost() {
 }
 
 Model CandyCane() {
-    std::vector<Vec3> path;
-    for (int i = 0; i < 5; ++i) path.emplace_back(0, 0.36f * i, 0);
+    std::vector<Vec3> path{{0, 0, 0}, {0, 0.36f, 0}, {0, 0.72f, 0}, {0, 1.08f, 0}, {0, 1.44f, 0}};
     for (const Vec2& point : Arc(0.42f, 180, -20, 5)) path.emplace_back(point.x + 0.42f, point.y + 1.8f, 0);
     Model cane;
     for (std::size_t i = 1; i < path.size(); ++i) {

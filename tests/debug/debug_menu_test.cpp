@@ -73,7 +73,8 @@ protected:
 };
 
 TEST_F(DebugMenuTest, EveryEntryCanBeUsedInEveryScene) {
-    for (const char* scene : {GlobalSceneName::InGame, GlobalSceneName::Home, GlobalSceneName::HybridInGame}) UseEveryEntryIn(scene);
+    for (const char* scene : {GlobalSceneName::InGame, GlobalSceneName::Home, GlobalSceneName::HybridInGame})
+        UseEveryEntryIn(scene);
 }
 
 TEST_F(DebugMenuTest, AChosenEnvironmentRebootsIntoItsTablesTwiceInARow) {

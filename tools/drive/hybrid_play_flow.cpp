@@ -109,9 +109,9 @@ RaceReport PlayRace(Driver& driver) {
     driver.TapButton(HomeStart);
     PassStartPanel(driver);
     const HybridStageService& run = *Service::HybridStage();
-    const RaceReport report{.stage = run.CurrentStageDto().Id,
-                            .type = std::string(EnumExt::Name(run.CurrentStageType())),
-                            .outcome = RunRace(driver)};
+    RaceReport report{.stage = run.CurrentStageDto().Id,
+                      .type = std::string(EnumExt::Name(run.CurrentStageType())),
+                      .outcome = RunRace(driver)};
     LeaveRace(driver);
     SettleAtHome(driver);
     BuyUpgrades(driver);

@@ -6,9 +6,12 @@
 #include "course/field.h"
 #include "course/in_game_tag_name.h"
 #include "course/short_cut_gimmick.h"
+#include "engine/core/task.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
+#include "engine/tween/tweens.h"
 
 namespace brisquel {
 
@@ -104,12 +107,25 @@ Model GoalArch() {
         post.Add(Cylinder(0.42f, 1, 0, 8), band % 2 ? White : Red, {.at = {0, band + 0.5f, 0}});
     }
     post.Add(Sphere(0.62f, 8), Gold, {.at = {0, Bands + 0.3f, 0}});
-    const Place banner{.at = BannerPosition, .turn = {25, 0, 0}};
     return Model()
         .AddPair(post, {.at = {PostX, 0, BannerPosition.z}})
-        .AddPair(Props::Bunting(WithX(BannerPosition, 3), WithX(BannerPosition, PostX), 0.6f))
-        .Add(Box({7.2f, 2.5f, 0.3f}, 0.15f), Gold, banner)
-        .Add(Box({6.7f, 2, 0.44f}, 0.15f), Red, banner);
+        .AddPair(Props::Bunting(WithX(BannerPosition, 3), WithX(BannerPosition, PostX), 0.6f));
+}
+
+Model GoalBanner() {
+    return Model().Add(Box({7.2f, 2.5f, 0.3f}, 0.15f), Gold).Add(Box({6.7f, 2, 0.44f}, 0.15f), Red);
+}
+
+/// The banner would hide the player, who runs under it with the camera behind.
+Task MakeWayForCamera(Ref<Object> banner) {
+    constexpr float Distance = 11.5f;
+    co_await NextFrame();  // The field has not been put in its place yet.
+    co_await WaitUntil([banner] {
+        const Camera* camera = Camera::Main();
+        return camera && camera->GetObject().Position().z > banner->Position().z - Distance;
+    });
+    co_await Tweens::Scale(*banner, 0, 0.25f).SetEase(Ease::InBack);
+    banner->SetActive(false);
 }
 
 /// Closes the far end of a field that leads nowhere.
@@ -156,7 +172,10 @@ struct FieldBlueprint {
         BuildGround<Goal>(root, GoalFieldDef());
         AddFlat(root, "FinishLine", FinishLine);
         AddStanding(root, "GoalArch", GoalArch, Vivid);
-        AddText(root, "GOAL", 1.7f, {.at = BannerPosition + Vec3(0, 0.12f, -0.24f), .turn = {25, 0, 0}});
+        Object& banner = AddPlaced(root, "Banner", {.at = BannerPosition, .turn = {25, 0, 0}});
+        AddStanding(banner, "GoalBanner", GoalBanner, Vivid);
+        AddText(banner, "GOAL", 1.7f, {.at = {0, 0, -0.27f}});
+        banner.Run(MakeWayForCamera(banner));
     }
 
     static void BuildBonus(Object& root) {

@@ -19,7 +19,7 @@ constexpr Color DeepIce = Color::Hex(0x4A8FE3);
 Outline Divided(const Outline& outline, float spacing) {
     Outline points;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 next = outline[(i + 1) % outline.size()];
+        const Vec2& next = outline[(i + 1) % outline.size()];
         const float count = std::ceil(glm::distance(outline[i], next) / spacing);
         for (int step = 0; step < count; ++step) points.push_back(glm::mix(outline[i], next, step / count));
     }
@@ -89,7 +89,7 @@ Outline Rounded(const Outline& corners, float radius) {
     constexpr int Steps = 4;
     Outline outline;
     for (std::size_t i = 0, count = corners.size(); i < count; ++i) {
-        const Vec2 corner = corners[i];
+        const Vec2& corner = corners[i];
         const auto towards = [&](Vec2 other) {
             return glm::mix(corner, other, std::min(radius / glm::distance(corner, other), 0.45f));
         };

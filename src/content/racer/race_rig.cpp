@@ -37,8 +37,8 @@ void AddWaitingCam(Object& scene, const InGameManager& race) {
     Object& camera = AddVirtualCamera(scene, "WaitingCam", Waiting, 0.5f).GetObject();
     camera.SetPosition({0, 4.2f, -9});
     camera.LookAt({0, 1.9f, 0});
-    race.CurrentInGameState().Subscribe(camera,
-                                        [&camera](InGameState state) { camera.SetActive(state == InGameState::Ready); });
+    race.CurrentInGameState().Subscribe(
+        camera, [&camera](InGameState state) { camera.SetActive(state == InGameState::Ready); });
 }
 
 /// The root of a course, with the means to bake its navigation mesh.

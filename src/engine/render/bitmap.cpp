@@ -27,7 +27,7 @@ std::optional<Bitmap> ToBitmap(Surface decoded) {
 }
 
 std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
 }
 
 }  // namespace

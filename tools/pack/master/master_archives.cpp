@@ -76,7 +76,7 @@ std::string MakeDocument(MasterModel& model, const SourceTables& tables, std::st
     for (const MasterTable* table : model.Tables()) {
         master[table->TableName()] = ToJson(tables.find(table->TableName())->second);
     }
-    const std::string document = Json{{"gameMaster", master}}.dump();
+    std::string document = Json{{"gameMaster", master}}.dump();
     if (model.CacheFromJson(MasterDocument::Parse(document).value())) return document;
     throw std::runtime_error(
         fmt::format("{}: error: version_info and released_master need rows, with versions made of integers", env));

@@ -25,8 +25,8 @@ struct Stencil {
     int Side() const { return 2 * Corner() + 2; }
 
     float CoverageAt(Vec2 pixel) const {
-        const Vec2 beyond =
-            glm::abs(pixel - static_cast<float>(Side()) / 2) - static_cast<float>(Side() / 2 - Margin() - radius);
+        const int straight = Side() / 2 - Margin() - radius;
+        const Vec2 beyond = glm::abs(pixel - static_cast<float>(Side()) / 2) - static_cast<float>(straight);
         const float depth = static_cast<float>(radius) - glm::length(glm::max(beyond, 0.0f)) -
                             std::min(std::max(beyond.x, beyond.y), 0.0f);
         if (softness > 0) return glm::smoothstep(-0.5f, 0.5f, depth / static_cast<float>(softness));
@@ -87,7 +87,7 @@ Area PaintStencil(const Painter& painter, const Area& area, const RoundShape& sh
     const Stencil stencil{static_cast<int>(radius * scale + 0.01f),
                           std::ceil(ringWidth * scale * RingSteps) / RingSteps,
                           static_cast<int>(shape.softness * scale), isHole};
-    const Area painted = area.Grown(static_cast<float>(stencil.Margin()) / scale);
+    Area painted = area.Grown(static_cast<float>(stencil.Margin()) / scale);
     PaintSlices(painter, painted, stencil, scale, colors);
     return painted;
 }

@@ -14,11 +14,14 @@ namespace brisquel {
 using namespace Palette;
 
 struct AfterRaceBlueprint {
-    static constexpr float Dimness = 0.95f;
-    static constexpr Color Light = Gold.Lighter(0.45f).WithAlpha(0.7f);
+    static constexpr Color Light = White.WithAlpha(0.6f);
 
     /// Where each panel shows its reward.
     static RectDef Spot(Vec2 size) { return RectDef::Centered(size, {0, 70}); }
+
+    static void AddScenery(Object& parent, Color top, Color bottom) {
+        Ui::Drifts(Ui::Backdrop(parent, "Backdrop", top, bottom));
+    }
 
     template <class Panel>
     static Panel& AddPanel(Object& parent, std::string name) {
@@ -32,7 +35,7 @@ struct AfterRaceBlueprint {
     static LevelUpPanel& AddLevelUp(Object& parent) {
         auto& panel = AddPanel<LevelUpPanel>(parent, "LevelUpPanel");
         Object& root = panel.GetObject();
-        Ui::Dimmer(root, "Dimmer", Dimness);
+        AddScenery(root, Purple.Darker(0.4f), Pink);
         Ui::Rays(root, "Rays", Spot(Vec2(720)), Light);
         panel._flashParticle = AddFlash(root, Spot({}));
         Ui::Ribbon(root, "Level Up!", {0, 330});
@@ -47,7 +50,7 @@ struct AfterRaceBlueprint {
         constexpr float CardWidth = 320;
         auto& panel = AddPanel<NewCharaPanel>(parent, "NewCharaPanel");
         Object& root = panel.GetObject();
-        Ui::Dimmer(root, "Dimmer", Dimness);
+        AddScenery(root, Navy, Blue);
         Ui::Rays(root, "Rays", Spot(Vec2(820)), Light);
         panel._flashParticle = AddFlash(root, Spot({}));
         Ui::Ribbon(root, "Unlocked!", {0, 380});
@@ -72,7 +75,7 @@ struct AfterRaceBlueprint {
         auto& panel = AddPanel<NewFeaturePanel>(parent, "NewFeaturePanel");
         Object& setting = Ui::Node(panel.GetObject(), "Setting");
         panel._setting = setting;
-        Ui::Dimmer(setting, "Dimmer", Dimness);
+        AddScenery(setting, Pine.Darker(0.3f), Ice);
         panel._lightTrn = Ui::Icon(setting, "Light", "Decor/Rays", Spot(Vec2(720)), Light).GetObject();
         panel._flashParticle = AddFlash(setting, Spot({}));
         Ui::Ribbon(setting, "New Feature!", {0, 330});

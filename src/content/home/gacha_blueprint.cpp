@@ -1,5 +1,7 @@
 #include "content/home/gacha_blueprint.h"
 
+#include <algorithm>
+
 #include "content/kit/ui_card.h"
 #include "content/kit/ui_motion.h"
 #include "engine/scene/template.h"
@@ -15,6 +17,9 @@ using namespace Palette;
 struct GachaBlueprint {
     static constexpr float CardWidth = 176;
     static inline const Vec2 CellSize{CardWidth, 268};
+    /// Between the title and the prompt.
+    static inline const Vec2 SpreadRoom{568, 820};
+    static constexpr float MostZoom = 1.6f;
 
     static void BuildCard(Object& root) {
         root.Add<UiRect>(RectDef::Centered(CellSize));
@@ -24,12 +29,27 @@ struct GachaBlueprint {
         result._itemColor = Ui::ItemCardColor;
         result._thumbnail = card.art;
         result._nameText = card.name;
-        result._plusCountText = Ui::Label(root, "Plus", "", RectDef::At(Anchor::TopRight, {-30, -14}, {96, 64}),
-                                          {.size = 50, .color = Gold});
+        result._plusCountText = Ui::Label(root, "Plus", "", RectDef::At(Anchor::TopRight, {-36, -22}, {84, 56}),
+                                          {.size = 44, .color = Gold});
 
         const Ui::CardCount count = Ui::CardCountBar(root, "Count", RectDef::BottomBar(34, {.left = 8}));
         result._cardProgress = count.fill;
         result._cardCountText = count.text;
+    }
+
+    /// The cards are shown as large as their number allows.
+    static void AddSpread(GachaPanel& panel, Object& root) {
+        Object& spread = Ui::Node(root, "Spread", RectDef::Centered(SpreadRoom, {0, -20}));
+        panel._cardLayoutGroup =
+            Ui::Node(spread, "Cells", RectDef::Centered({}))
+                .Add<Layout>(
+                    LayoutDef{.flow = LayoutFlow::Grid, .spacing = {24, 20}, .fitsWidth = true, .fitsHeight = true});
+        panel._resultCardRoot = Ui::Node(spread, "Cards");
+        UiRect& cells = panel._cardLayoutGroup->Rect();
+        cells.Resized().Subscribe(spread, [&spread, &cells] {
+            const Vec2 zoom = SpreadRoom / glm::max(cells.Size(), CellSize);
+            spread.SetLocalScale(std::min({zoom.x, zoom.y, MostZoom}));
+        });
     }
 
     static void AddBox(GachaPanel& panel, Object& root) {
@@ -52,12 +72,9 @@ struct GachaBlueprint {
         Object& root = Ui::Backdrop(parent, "GachaPanel", Color::Hex(0x2A1B6E), Color::Hex(0x6E4BE0));
         auto& panel = root.Add<GachaPanel>();
         panel._panelCanvasGroup = root.Add<UiGroup>();
-        Ui::Rays(root, "Rays", RectDef::Centered(Vec2(820)), Gold.Lighter(0.5f).WithAlpha(0.45f));
-        Ui::Label(root, "Title", "Card Pack", RectDef::Centered({560, 80}, {0, 496}), {.size = 60, .color = Gold});
-
-        panel._cardLayoutGroup =
-            Ui::Node(root, "Cells").Add<Layout>(LayoutDef{.flow = LayoutFlow::Grid, .spacing = {28, 24}});
-        panel._resultCardRoot = Ui::Node(root, "Cards");
+        Ui::Rays(root, "Rays", RectDef::Centered(Vec2(820)), Pink.WithAlpha(0.6f));
+        Ui::Ribbon(root, "Card Pack", {0, 480});
+        AddSpread(panel, root);
         AddBox(panel, root);
         AddPrompt(panel, root);
         root.SetActive(false);

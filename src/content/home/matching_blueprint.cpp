@@ -4,6 +4,7 @@
 
 #include "content/course/gardens.h"
 #include "content/kit/ui_card.h"
+#include "content/kit/ui_motion.h"
 #include "engine/scene/template.h"
 #include "engine/ui/sprite.h"
 #include "framework/resources_data.h"
@@ -32,7 +33,7 @@ struct MatchingBlueprint {
     static inline const Vec2 CardSize{592, 148};
 
     static void BuildNameCard(Object& root) {
-        root.Add<UiRect>(RectDef::Centered(CardSize));
+        root.Add<UiRect>(RectDef::At(Anchor::Bottom, {0, CardSize.y / 2}, CardSize));
         auto& card = root.Add<MatchingNamePanel>();
         Object& panel = Ui::Panel(root, "Panel", RectDef::Stretched(), Blue);
         card._panelBg = Ui::FaceOf(panel);
@@ -81,9 +82,8 @@ struct MatchingBlueprint {
     }
 
     static void AddStatus(MatchingPanel& panel, Object& page) {
-        Object& pill = Ui::Plate(page, "Status", RectDef::Docked(Anchor::Bottom, {0, 40}, {480, 88}),
-                                 Navy.WithAlpha(0.62f), Ui::Pill)
-                           .GetObject();
+        Object& pill =
+            Ui::Plate(page, "Status", RectDef::Docked(Anchor::Bottom, {0, 40}, {480, 88}), Navy, Ui::Pill).GetObject();
         Ui::Icon(pill, "Done", "Icon/Check", RectDef::At(Anchor::Left, {48, 0}, Vec2(56)));
         Object& wheel =
             Ui::Plate(pill, "Wheel", RectDef::At(Anchor::Left, {48, 0}, Vec2(72)), Navy, Ui::Pill).GetObject();
@@ -94,21 +94,41 @@ struct MatchingBlueprint {
                                            {.size = 36, .color = Gold});
     }
 
+    /// Makes room above the first opponent's card, and appears with it.
+    static void AddVersus(Object& place) {
+        constexpr float Gap = 60;
+        UiRect::Of(place).SetHeight(CardSize.y + Gap);
+        Text& mark = Ui::Label(place, "Versus", "VS", RectDef::At(Anchor::Top, {0, -22}, {160, 96}),
+                               {.size = 68, .color = Gold});
+        Ui::PopIn(mark.GetObject()).SetLocalEulerAngles({0, 0, 6});
+    }
+
     /// The cards stand together in the middle of the room, however many have come.
     static void AddRoom(MatchingPanel& panel, Object& page) {
-        Object& room = Ui::Column(page, "Room", RectDef::Stretched({.top = 312, .bottom = 140}), 16);
+        Object& room = Ui::Column(page, "Room", RectDef::Stretched({.top = 308, .bottom = 136}), 12);
         panel._playerNamePanelTrn = Ui::Node(room, "Player", RectDef::Centered(CardSize));
         for (int i = 0; i < MaxOpponents; ++i)
             panel._enemyNamePanelTrnList.emplace_back(Ui::Node(room, "Opponent", RectDef::Centered(CardSize)))
                 ->SetActive(false);
+        AddVersus(*panel._enemyNamePanelTrnList.front());
+    }
+
+    /// The player races alone, so there is room for the prize.
+    static Object& AddBonusBg(Object& root) {
+        Object& bg = Ui::Backdrop(root, "BonusBg", Orange.Darker(0.08f), Gold);
+        Ui::Icon(bg, "Coins", "Shop/Coins1", RectDef::Centered(Vec2(150), {-176, 76}));
+        Ui::Icon(bg, "Coins", "Shop/Coins2", RectDef::Centered(Vec2(170), {176, 84}));
+        Ui::Pulse(Ui::Icon(bg, "Coins", "Shop/Coins3", RectDef::Centered(Vec2(230), {0, 108})).GetObject());
+        return bg;
     }
 
     static MatchingPanel& Build(Object& overlay) {
         Object& root = Ui::Backdrop(overlay, "MatchingPanel", Color::Hex(0x3B2FA8), Color::Hex(0x49B8F5));
         auto& panel = root.Add<MatchingPanel>();
         panel._panelCanvasGroup = root.Add<UiGroup>();
-        panel._bonusBg = Ui::Backdrop(root, "BonusBg", Orange.Darker(0.08f), Gold);
+        panel._bonusBg = AddBonusBg(root);
         Ui::Rays(root, "Rays", RectDef::Centered(Vec2(760), {0, -86}), White.WithAlpha(0.25f));
+        Ui::Drifts(root);
 
         Object& page = Ui::Node(root, "Page", RectDef::Centered({640, 1136}));
         panel._targetPanel = AddTarget(page);

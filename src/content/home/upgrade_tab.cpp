@@ -20,6 +20,8 @@ constexpr float CardWidth = 140;
 constexpr float CardHeight = 176;
 constexpr int PreviewLayer = 9;
 const Vec2 PreviewSize{380, 276};
+/// Of whatever is locked.
+constexpr Color Slate = Color::Hex(0x35528C);
 
 /// Lets a camera draw only while this component's object is shown.
 class CameraWhileShown : public Component {
@@ -37,6 +39,11 @@ private:
 
 RectDef UpperLine() {
     return RectDef::TopBar(38, {8, 8, 2, 0});
+}
+
+/// The price is white or red, and reads by the ground that each button gives it.
+void AddPriceGround(Button& button, Color color) {
+    Ui::Plate(button.GetObject(), "PriceGround", RectDef::BottomBar(32, {6, 6, 0, 15}), color, Ui::Pill);
 }
 
 Text& AddStat(Object& panel, const std::string& name, std::string_view icon, float y) {
@@ -70,7 +77,9 @@ struct UpgradeTabBlueprint {
         // What the card of an item on special offer keeps showing.
         card.art.SetSprite(Sprite::Find("Icon/Gift"));
         card.name.SetText("Surprise");
-        cell._lockObj = Ui::Plate(card.frame, "Shade", RectDef::Stretched(), Navy.WithAlpha(0.4f), 17).GetObject();
+        cell._lockObj = Ui::Plate(card.frame, "Shade", RectDef::Stretched(), Slate.WithAlpha(0.62f), 17).GetObject();
+        // Over the shade, where it stays readable.
+        card.name.GetObject().SetParent(&card.frame);
         AddMarks(cell, card.frame);
     }
 
@@ -81,13 +90,15 @@ struct UpgradeTabBlueprint {
         cell._upgradeBtn = Ui::PushButton(slot, "UpgradeBtn", all, {.radius = Radius});
         Ui::Label(Ui::FaceOf(cell._upgradeBtn->GetObject()).GetObject(), "Caption", "Upgrade", UpperLine(),
                   {.size = 24});
+        AddPriceGround(*cell._upgradeBtn, Pine.Darker(0.4f));
         cell._shortCoinObj = Ui::Plate(slot, "ShortCoin", all, Navy, Radius).GetObject();
         Ui::Icon(*cell._shortCoinObj, "Crown", "Icon/Crown", UpperLine());
         cell._rewardBtn = Ui::PushButton(slot, "RewardBtn", all, {.color = Amber, .radius = Radius});
         Ui::Icon(Ui::FaceOf(cell._rewardBtn->GetObject()).GetObject(), "Play", "Icon/Play", RectDef::TopBar(42));
-        Ui::Plate(cell._rewardBtn->GetObject(), "PriceGround", RectDef::BottomBar(32, {6, 6, 0, 15}), White, Ui::Pill);
+        AddPriceGround(*cell._rewardBtn, White);
         Ui::Icon(slot, "Coin", "Icon/Coin", RectDef::At(Anchor::BottomLeft, {26, 31}, Vec2(32)));
-        cell._needCoinText = Ui::Label(slot, "Price", "", RectDef::BottomBar(36, {44, 8, 0, 13}), {.size = 26});
+        cell._needCoinText =
+            Ui::Label(slot, "Price", "", RectDef::BottomBar(36, {44, 12, 0, 13}), {.size = 26, .isOutlined = false});
 
         cell._shortCardObj = Ui::Plate(slot, "ShortCard", all, SnowShade, Radius).GetObject();
         Ui::Label(*cell._shortCardObj, "Caption", "Cards", UpperLine(),
@@ -96,9 +107,9 @@ struct UpgradeTabBlueprint {
             Ui::CardCountBar(*cell._shortCardObj, "Count", RectDef::Docked(Anchor::Bottom, {3, 12}, {122, 32}));
         cell._cardProgressImg = count.fill;
         cell._remainCardText = count.text;
-        cell._lockUpgradeObj = Ui::Plate(slot, "Locked", all, Grey, Radius).GetObject();
-        cell._unlockLevelText =
-            Ui::Label(*cell._lockUpgradeObj, "Condition", "", RectDef::Stretched(Insets::All(5)), {.size = 22});
+        cell._lockUpgradeObj = Ui::Plate(slot, "Locked", all, Slate, Radius).GetObject();
+        cell._unlockLevelText = Ui::Label(*cell._lockUpgradeObj, "Condition", "", RectDef::Stretched(Insets::All(5)),
+                                          {.size = 22, .color = Haze, .isOutlined = false});
         cell._specialOfferObj = Ui::Plate(slot, "SpecialOffer", all, Red, Radius).GetObject();
         Ui::Label(*cell._specialOfferObj, "Caption", "Special\nOffer", RectDef::Stretched(), {.size = 26});
         Ui::Icon(*cell._specialOfferObj, "Sparkle", "Decor/Sparkle", RectDef::At(Anchor::TopRight, Vec2(-10), Vec2(40)))

@@ -65,12 +65,13 @@ GoalRewardPanel& GoalPanelsBlueprint::AddReward(Object& canvas) {
 }
 
 void GoalPanelsBlueprint::AddGauge(GoalRewardPanel& panel) {
-    Object& board = Ui::Panel(panel.GetObject(), "Board", RectDef::At(Anchor::Top, {0, -222}, {592, 132}));
-    Ui::Label(board, "Title", "Smash the garden!", RectDef::At(Anchor::Top, {0, 0}, {400, 48}),
-              {.size = 34, .color = Gold});
-    Object& gauge = Ui::Node(board, "Gauge", RectDef::Centered(GaugeSize, {14, -2}));
-    panel._gage = Ui::Bar(gauge, "Bar", RectDef::Stretched(), Orange);
-    Object& frame = Ui::Plate(gauge, "Rival", RectDef::At(Anchor::Left, {-26, 0}, Vec2(84)), Navy, 22).GetObject();
+    const RectDef place = RectDef::Docked(Anchor::Top, {0, -190}, {592, 144});
+    Object& board = Ui::Panel(panel.GetObject(), "Board", place, Blue, 32);
+    Object& band = Ui::Panel(board, "Ribbon", RectDef::At(Anchor::Top, {}, {380, 64}), Red, 20);
+    Ui::Label(band, "Title", "Smash the garden!", RectDef::Stretched({16, 16, 2, 10}), {.size = 34});
+    Object& gauge = Ui::Node(board, "Gauge", RectDef::Centered(GaugeSize, {14, -10}));
+    panel._gage = Ui::Bar(gauge, "Bar", RectDef::Stretched(), Amber);
+    Object& frame = Ui::Plate(gauge, "Rival", RectDef::At(Anchor::Left, {-26, 0}, Vec2(84)), White, 22).GetObject();
     panel._avatarIcon = Ui::Icon(frame, "Picture", "Icon/Stone", RectDef::Stretched(Insets::All(4)));
     float share = 0;
     for (Ref<Image>& icon : panel._rewardIconList) {
@@ -81,7 +82,7 @@ void GoalPanelsBlueprint::AddGauge(GoalRewardPanel& panel) {
 }
 
 void GoalPanelsBlueprint::AddPopUp(GoalRewardPanel& panel) {
-    Object& spot = Ui::Node(panel.GetObject(), "PopUp", RectDef::Centered({}, {0, 130}));
+    Object& spot = Ui::Node(panel.GetObject(), "PopUp", RectDef::Centered({}, {0, -150}));
     panel._flashParticle = AddFlash(spot, RectDef::Centered({}));
     panel._gettingItemImage = Ui::Icon(spot, "Picture", "", RectDef::Centered(Vec2(190)));
     panel._gettingItemText = Ui::Label(panel._gettingItemImage->GetObject(), "Caption", "",

@@ -52,15 +52,21 @@ RectDef CounterAt(int row) {
                            CounterSize);
 }
 
-/// Names the stage and its goal until the race is on.
-void AddBriefing(Object& canvas, const InGameManager& race) {
+/// Names the stage and its goal until the race is on: below the lanes, unless the start panel is there.
+void AddBriefing(Object& canvas, const InGameManager& race, const Object& startPanel) {
     const HybridStageService& run = *Service::HybridStage();
     const bool isBonus = run.CurrentStageType() == HybridStageType::Bonus;
-    Object& briefing = Ui::PopIn(Ui::Node(canvas, "Briefing", RectDef::At(Anchor::Top, {0, -200}, {})));
-    Ui::Label(briefing, "Stage", isBonus ? "Bonus Stage" : fmt::format("Stage {}", run.CurrentStageDto().Id),
-              RectDef::Centered({560, 84}), {.size = 66});
-    Ui::Label(briefing, "Goal", Goals.at(static_cast<std::size_t>(run.CurrentStageType())),
-              RectDef::Centered({580, 48}, {0, -62}), {.size = 32, .color = Gold});
+    Object& briefing = Ui::PopIn(Ui::Node(canvas, "Briefing", RectDef::Centered({})));
+    briefing.EveryFrame([&rect = UiRect::Of(briefing), &startPanel] {
+        rect.Set(startPanel.IsActiveSelf() ? RectDef::At(Anchor::Top, {0, -200}, {})
+                                           : RectDef::At(Anchor::Bottom, {0, 270}, {}));
+    });
+    Object& strip = Ui::Plate(briefing, "Strip", RectDef::Centered({528, 72}, {0, -66}), Navy, Ui::Pill).GetObject();
+    Ui::Label(strip, "Goal", Goals.at(static_cast<std::size_t>(run.CurrentStageType())),
+              RectDef::Stretched({24, 24, 10, 4}), {.size = 32, .color = Gold});
+    Object& sign = Ui::Panel(briefing, "Sign", RectDef::Centered({360, 88}), isBonus ? Orange : Blue);
+    Ui::Label(sign, "Stage", isBonus ? "Bonus Stage" : fmt::format("Stage {}", run.CurrentStageDto().Id),
+              RectDef::Stretched({20, 20, 2, 10}), {.size = 52});
     race.CurrentInGameState().OnChange(
         briefing, [&briefing](InGameState state) { briefing.SetActive(state == InGameState::Ready); });
 }
@@ -122,9 +128,11 @@ struct HybridInGameBlueprint {
 
     static InGameTimePanel& AddTimePanel(Object& canvas) {
         auto& panel = AddHudPanel<InGameTimePanel>(canvas, "TimePanel");
-        Object& clock = Ui::Panel(panel.GetObject(), "Clock", RectDef::At(Anchor::Top, {28, -66}, {204, 84}));
+        Object& clock =
+            Ui::Plate(panel.GetObject(), "Clock", RectDef::At(Anchor::Top, {44, -68}, {212, 88}), Navy, 28).GetObject();
+        Ui::Panel(clock, "Dial", RectDef::Stretched(Insets::All(5)));
         Ui::Icon(clock, "Icon", "Icon/Clock", RectDef::At(Anchor::Left, {4, 4}, Vec2(76)));
-        panel._timeText = Ui::Label(clock, "Time", "", RectDef::Stretched({44, 12, 0, 10}), {.size = 48});
+        panel._timeText = Ui::Label(clock, "Time", "", RectDef::Stretched({46, 16, 4, 12}), {.size = 48});
         if (Service::HybridStage()->CurrentStageType() == HybridStageType::Bonus) AddBonusCoins(panel.GetObject());
         return panel;
     }
@@ -138,8 +146,8 @@ struct HybridInGameBlueprint {
         const RectDef window = RectDef::Docked(Anchor::Left, {10, 0}, Vec2(88));
         Ui::Icon(Ui::Plate(face, "Window", window, Palette::Sky, 18).GetObject(), "Icon", def.icon,
                  RectDef::Stretched(Insets::All(6)));
-        Ui::Label(face, "Caption", def.caption, RectDef::Stretched({100, 12, 10, 10}), {.size = 27});
-        Ui::Icon(face, "Video", "Icon/Play", RectDef::At(Anchor::TopRight, {-16, -4}, Vec2(48)));
+        Ui::Label(face, "Caption", def.caption, RectDef::Stretched({106, 12, 16, 6}), {.size = 26});
+        Ui::Icon(face, "Video", "Icon/Play", RectDef::At(Anchor::TopRight, {-18, 0}, Vec2(48)));
         return boost;
     }
 
@@ -170,10 +178,10 @@ struct HybridInGameBlueprint {
         auto& view = canvas.Add<HybridInGameView>();
         view._commonPanel = AddCommonPanel(canvas);
         view._timePanel = AddTimePanel(canvas);
-        AddBriefing(canvas, race);
         AddDragHint(canvas, race);
         AddSnowHint(canvas, race);
         AddStartPanel(view);
+        AddBriefing(canvas, race, *view._startPanel);
         view._countDownText = AddCountDown(canvas);
         GoalPanelsBlueprint::Build(canvas, race);
         view._resultPanel = AddResultScreen(canvas);

@@ -17,7 +17,7 @@ namespace {
 using namespace Palette;
 
 // Heights from the middle of the screen. The banner ad covers its bottom.
-constexpr float TitleY = 488;
+constexpr float TitleY = 480;
 constexpr float FigureY = 276;
 constexpr float RewardsY = -22;
 constexpr float RouletteY = -188;
@@ -41,7 +41,8 @@ Object& AddMood(Object& parent, std::string name) {
 
 Object& AddVictoryMood(Object& parent) {
     Object& mood = AddMood(parent, "VictoryImg");
-    Ui::Rays(mood, "Rays", RectDef::Centered(Vec2(860), {0, FigureY}), Gold.Lighter(0.5f).WithAlpha(0.7f));
+    Ui::Rays(mood, "Rays", RectDef::Centered(Vec2(860), {0, FigureY}));
+    Ui::Drifts(mood, Ui::BannerHeight);
     Ui::Confetti(mood);
     Ui::PopIn(Ui::Ribbon(mood, "VICTORY!", {0, TitleY}));
     return mood;
@@ -50,6 +51,7 @@ Object& AddVictoryMood(Object& parent) {
 Object& AddDefeatMood(Object& parent) {
     Object& mood = AddMood(parent, "LoseImg");
     Ui::Plate(mood, "Dusk", RectDef::Stretched(), White, 0).SetGradient(Color::Hex(0x2B2F6B), Color::Hex(0x7F8FC4));
+    Ui::Drifts(mood, 0, Color::Hex(0xA9B4E4));
     Ui::Snowfall(mood);
     Object& sign = Ui::PopIn(Ui::Panel(mood, "Sign", RectDef::Centered({460, 100}, {0, TitleY + 10}), Rock, 28));
     sign.SetLocalEulerAngles({0, 0, -3});
@@ -75,16 +77,19 @@ struct HybridResultBlueprint {
     static void AddRewards(HybridResultPanel& panel) {
         UiGroup& group = Ui::Group(panel.GetObject(), "Rewards", RectDef::Centered({592, 188}, {0, RewardsY}));
         panel._rewardPanelGroup = group;
-        Ui::Plate(group.GetObject(), "Tray", RectDef::Stretched(), Navy.WithAlpha(0.55f), 32);
-        panel._rewardPanel = Ui::Row(group.GetObject(), "Cells", RectDef::Stretched(), 12);
+        Object& tray = Ui::Plate(group.GetObject(), "Tray", RectDef::Centered({0, 188}), Navy, 32).GetObject();
+        tray.Add<Layout>(LayoutDef{
+            .flow = LayoutFlow::Horizontal, .spacing = Vec2(12), .padding = Insets::All(12), .fitsWidth = true});
+        panel._rewardPanel = tray;
     }
 
     static void BuildRewardCell(Object& root) {
         root.Add<UiRect>(RectDef::Centered({132, 164}));
         auto& cell = root.Add<RewardCell>();
         Ui::Panel(root, "Tile", RectDef::Stretched(), Snow, 20);
-        cell._icon = Ui::Icon(root, "Icon", "", RectDef::At(Anchor::Top, {0, -56}, Vec2(88)));
-        cell._countText = Ui::Label(root, "Count", "", RectDef::BottomBar(52, {8, 8, 0, 12}), {.size = 40});
+        Ui::Plate(root, "Window", RectDef::TopBar(94, {8, 8, 8, 0}), Ice.Lighter(0.3f), 14);
+        cell._icon = Ui::Icon(root, "Icon", "", RectDef::At(Anchor::Top, {0, -55}, Vec2(84)));
+        cell._countText = Ui::Label(root, "Count", "", RectDef::BottomBar(52, {8, 8, 0, 10}), {.size = 40});
         cell._rateText = Ui::Label(root, "Rate", "", RectDef::At(Anchor::TopRight, {-24, -8}, {84, 56}),
                                    {.size = 46, .color = Gold});
         Object& rate = cell._rateText->GetObject();

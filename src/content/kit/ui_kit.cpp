@@ -146,6 +146,12 @@ Object& Backdrop(Object& parent, std::string name, Color top, Color bottom) {
     return backdrop;
 }
 
+void Drifts(Object& parent, float depth, Color tint) {
+    // A little higher than the hills' foot, so that no seam shows.
+    Plate(parent, "Ground", RectDef::BottomBar(depth + 4), Snow * tint, 0);
+    Icon(parent, "Drifts", "Decor/Drifts", RectDef::Docked(Anchor::Bottom, {0, depth}, {640, 240}), tint);
+}
+
 Image& Rays(Object& parent, std::string name, const RectDef& rect, Color color) {
     constexpr float SecondsPerTurn = 24;
     Image& rays = Icon(parent, std::move(name), "Decor/Rays", rect, color);

@@ -96,6 +96,8 @@ Object& Badge(Object& parent, std::string name, std::string text = "!");
 RoundedRect& Dimmer(Object& parent, std::string name, float alpha = 0.72f);
 /// A gradient with snowflakes over all of `parent`, for screens without a world behind them.
 Object& Backdrop(Object& parent, std::string name, Color top = Palette::Blue, Color bottom = Palette::Ice);
+/// Snowy hills with pines across the foot of `parent`, raised on `depth` units of plain snow.
+void Drifts(Object& parent, float depth = 0, Color tint = {});
 /// Slowly turning rays of light, to go behind a reward.
 Image& Rays(Object& parent, std::string name, const RectDef& rect, Color color = Palette::White.WithAlpha(0.55f));
 

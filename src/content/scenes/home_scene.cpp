@@ -62,6 +62,13 @@ Object& AddDriftingBg(Object& parent, std::string name, Color top, Color bottom)
     return bg;
 }
 
+/// For a tab that leaves the foot of a tall screen empty.
+Object& AddSnowyBg(Object& parent, std::string name, Color top, Color bottom) {
+    Object& bg = AddDriftingBg(parent, std::move(name), top, bottom);
+    Ui::Drifts(bg, HomeFooterHeight);
+    return bg;
+}
+
 }  // namespace
 
 struct HomeSceneBlueprint {
@@ -94,9 +101,9 @@ struct HomeSceneBlueprint {
 
         using enum MainScreenType;
         SetTab(view, Home, AddHomeTab(tabs, {header.GetObject(), footer, overlay}), AddShade(bgs));
-        SetTab(view, Shop, AddShopTab(tabs), AddDriftingBg(bgs, "ShopBg", Purple.Darker(0.3f), Pink));
+        SetTab(view, Shop, AddShopTab(tabs), AddSnowyBg(bgs, "ShopBg", Purple.Darker(0.3f), Pink));
         SetTab(view, Upgrade, AddUpgradeTab(tabs, scene), AddDriftingBg(bgs, "UpgradeBg", Blue.Darker(0.15f), Ice));
-        SetTab(view, Mission, AddMissionTab(tabs), AddDriftingBg(bgs, "MissionBg", Pine.Darker(0.15f), Ice));
+        SetTab(view, Mission, AddMissionTab(tabs), AddSnowyBg(bgs, "MissionBg", Pine.Darker(0.15f), Ice));
         shell.Add<MainScreenPresenter>();
     }
 };

@@ -35,7 +35,6 @@ public:
     float NormalizedTime(int layer = BaseLayer) const { return _layers.at(layer).time; }
 
     void SetLayerWeight(int layer, float weight) { _layers.at(layer).weight = Clamp01(weight); }
-    float LayerWeight(int layer) const { return _layers.at(layer).weight; }
     void SetSpeed(float speed) { _speed = speed; }
     void SetFloat(std::string_view parameter, float value) { _parameters[std::string(parameter)] = value; }
     void SetApplyRootMotion(bool applies) { _appliesRootMotion = applies; }

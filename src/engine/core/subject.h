@@ -64,7 +64,6 @@ public:
         _entries.clear();
     }
 
-    bool HasSubscribers() const { return !_entries.empty(); }
 
 private:
     struct Entry : Listener {

@@ -4,17 +4,6 @@
 #include "engine/core/time.h"
 
 namespace brisquel {
-namespace {
-
-Wait WaitOnClock(double (*now)(), double seconds) {
-    // Sixty frames of 1/60 s must make one second, whichever way they were rounded.
-    constexpr double Rounding = 1e-5;
-    return Wait([now, end = now() + seconds - Rounding, frame = Time::Frame()] {
-        return Time::Frame() > frame && !(now() < end);
-    });
-}
-
-}  // namespace
 
 void Task::await_suspend(Frame caller) const {
     caller.promise().routine->Call(_frame);
@@ -25,11 +14,11 @@ void Wait::await_suspend(Task::Frame caller) const {
 }
 
 Wait WaitSeconds(double seconds) {
-    return WaitOnClock(Time::Now, seconds);
-}
-
-Wait WaitUnscaledSeconds(double seconds) {
-    return WaitOnClock(Time::UnscaledNow, seconds);
+    // Sixty frames of 1/60 s must make one second, whichever way they were rounded.
+    constexpr double Rounding = 1e-5;
+    return Wait([end = Time::Now() + seconds - Rounding, frame = Time::Frame()] {
+        return Time::Frame() > frame && !(Time::Now() < end);
+    });
 }
 
 Wait WaitFrames(int frames) {

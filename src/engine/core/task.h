@@ -69,7 +69,6 @@ private:
 
 /// Follows the time scale, and always lasts until the next frame at least.
 Wait WaitSeconds(double seconds);
-Wait WaitUnscaledSeconds(double seconds);
 Wait WaitFrames(int frames);
 Wait NextFrame();
 

@@ -7,7 +7,6 @@ namespace brisquel {
 /// Holds a loop to the target frame rate by sleeping, whether or not the display paces it too.
 class FramePacer {
 public:
-    static int TargetRate() { return _targetRate; }
     static void SetTargetRate(int framesPerSecond) { _targetRate = framesPerSecond > 0 ? framesPerSecond : 1; }
 
     /// Sleeps until the next frame is due, and gives the seconds since the last one.

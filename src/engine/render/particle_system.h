@@ -129,7 +129,6 @@ public:
     void Clear();
 
     void Emit(int count);
-    bool IsEmitting() const { return _isEmitting; }
     /// While it emits or has particles.
     bool IsPlaying() const { return _isEmitting || !_particles.empty(); }
 

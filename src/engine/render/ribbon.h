@@ -46,7 +46,6 @@ public:
     /// For what is laid from now on.
     void SetWidth(float width) { _def.width = width; }
     /// While off, nothing is added, and what lies there fades as usual.
-    bool IsDrawing() const { return _isDrawing; }
     void SetDrawing(bool isDrawing) { _isDrawing = isDrawing; }
 
     /// Adds the stretches in view, in world space.

@@ -117,9 +117,4 @@ Bitmap PaintThumbnail(const Template& model, const ThumbnailDef& def) {
     return renderers.empty() ? Bitmap(def.size) : Photograph(renderers, def);
 }
 
-TexturePtr MakeThumbnail(Template model, const ThumbnailDef& def) {
-    return Texture::FromPainter(def.size, [model = std::move(model), def] { return PaintThumbnail(model, def); },
-                                {.hasMipmaps = true});
-}
-
 }  // namespace brisquel

@@ -21,7 +21,5 @@ struct ThumbnailDef {
 /// A still of the meshes that `model` builds, on a transparent ground. The model's components never wake, so a pose is
 /// the template's to set. Needs a `Window`, and may be called in the middle of drawing.
 Bitmap PaintThumbnail(const Template& model, const ThumbnailDef& def = {});
-/// The same as a texture, which is not painted until it is first drawn.
-TexturePtr MakeThumbnail(Template model, const ThumbnailDef& def = {});
 
 }  // namespace brisquel

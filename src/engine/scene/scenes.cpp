@@ -43,10 +43,6 @@ bool Scenes::Load(std::string_view name, LoadMode mode) {
     return true;
 }
 
-Task Scenes::LoadAsync(std::string name, LoadMode mode) {
-    if (Load(name, mode)) co_await WaitUntil([] { return !IsLoading(); });
-}
-
 bool Scenes::IsLoading() {
     return !requests.empty();
 }

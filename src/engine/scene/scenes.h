@@ -25,8 +25,6 @@ public:
     /// Loads at the end of the frame. A single load overrules the loads asked for before it in that frame.
     /// An unknown name is refused, and nothing changes.
     static bool Load(std::string_view name, LoadMode mode = LoadMode::Single);
-    /// `Load`, for a task that goes on once the scene is there.
-    static Task LoadAsync(std::string name, LoadMode mode = LoadMode::Single);
     static bool IsLoading();
     static bool IsLoaded(std::string_view name);
     /// The name of the last single load; empty before the first.

@@ -121,10 +121,6 @@ Tween LocalMove(Object& target, Vec3 to, float seconds) {
     return ChangeTo(target, LocalPosition, to, seconds);
 }
 
-Tween LocalMoveX(Object& target, float x, float seconds) {
-    return ChangeAxis(target, LocalPosition, 0, x, seconds);
-}
-
 Tween LocalMoveY(Object& target, float y, float seconds) {
     return ChangeAxis(target, LocalPosition, 1, y, seconds);
 }

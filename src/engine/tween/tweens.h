@@ -40,7 +40,6 @@ Tween MoveBy(Object& target, Vec3 offset, float seconds);
 /// Lasts as long as the way from the present position takes at `speed`.
 Tween MoveAtSpeed(Object& target, Vec3 to, float speed);
 Tween LocalMove(Object& target, Vec3 to, float seconds);
-Tween LocalMoveX(Object& target, float x, float seconds);
 Tween LocalMoveY(Object& target, float y, float seconds);
 Tween LocalMoveBy(Object& target, Vec3 offset, float seconds);
 /// One arc that rises `height` above the straight line.

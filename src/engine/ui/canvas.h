@@ -15,7 +15,6 @@ public:
 
     /// Higher ones are drawn later and get the pointer first. Among equals, the one enabled last is on top.
     int SortOrder() const { return _sortOrder; }
-    void SetSortOrder(int sortOrder) { _sortOrder = sortOrder; }
 
     /// The live canvases, from the bottom to the top.
     static std::vector<Canvas*> Sorted();

@@ -41,7 +41,6 @@ public:
     /// The sprite outlives the image, as those of `Sprite::Find` do.
     void SetSprite(const Sprite* sprite) { _sprite = sprite; }
     /// Scrolls a tiled image, in whole sprites.
-    Vec2 TileOffset() const { return _tileOffset; }
     void SetTileOffset(Vec2 offset) { _tileOffset = offset; }
 
 private:
@@ -65,7 +64,6 @@ class RawImage final : public Graphic {
 public:
     RawImage() : Graphic({}, false) {}
 
-    const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
     void SetTexture(std::shared_ptr<const Texture> texture) { _texture = std::move(texture); }
 
 private:

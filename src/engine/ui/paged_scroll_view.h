@@ -14,7 +14,6 @@ class PagedScrollView final : public PointerTarget {
 public:
     explicit PagedScrollView(Ref<UiRect> content = nullptr) : _content(content) {}
 
-    int PageCount() const { return _pageCount; }
     void SetPageCount(int count);
     /// The page that it rests on or is heading for.
     const Observable<int>& Page() const { return _page; }

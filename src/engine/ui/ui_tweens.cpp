@@ -40,8 +40,4 @@ Tween Fill(Graphic& target, float amount, float seconds) {
     return Property(target, &Graphic::FillAmount, &Graphic::SetFillAmount, amount, seconds);
 }
 
-Tween Tint(Graphic& target, Color to, float seconds) {
-    return Property(target, &Graphic::GetColor, &Graphic::SetColor, to, seconds);
-}
-
 }  // namespace brisquel::Tweens

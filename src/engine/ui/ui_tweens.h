@@ -11,6 +11,5 @@ Tween AnchoredMoveX(UiRect& target, float x, float seconds);
 Tween AnchoredMoveY(UiRect& target, float y, float seconds);
 Tween SizeDelta(UiRect& target, Vec2 to, float seconds);
 Tween Fill(Graphic& target, float amount, float seconds);
-Tween Tint(Graphic& target, Color to, float seconds);
 
 }  // namespace brisquel::Tweens

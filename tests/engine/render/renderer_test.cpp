@@ -125,7 +125,9 @@ TEST_F(RendererTest, TexturesFromCamerasAndThumbnailsAreUprightOnAClearGround) {
 
     Material& poster =
         AddSquare(root, {}, {.isLit = false, .blend = Blend::Transparent}, 6).Get<MeshRenderer>()->GetMaterial();
-    for (const TexturePtr& texture : {TexturePtr(preview.target), MakeThumbnail(model, {.viewAngles = {}})}) {
+    const ThumbnailDef head{.viewAngles = {}};
+    const TexturePtr thumbnail = Texture::FromPainter(head.size, [&] { return PaintThumbnail(model, head); });
+    for (const TexturePtr& texture : {TexturePtr(preview.target), thumbnail}) {
         poster.texture = texture;
         EXPECT_THAT(ColorAt({0, 1.8f, 0}), Is(Red));
         EXPECT_THAT(ColorAt({0, -1.8f, 0}), Is(Green));

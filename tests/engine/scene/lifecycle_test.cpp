@@ -79,12 +79,11 @@ TEST_F(LifecycleTest, ASceneChangeEndsEverythingPendingButWhatIsKept) {
     Tweens::Move(*kept, {1, 0, 0}, 0.5f).OnComplete(*doomed, [] { FAIL(); });
 
     EXPECT_FALSE(Scenes::Load("Unknown"));
-    const Routine loading = kept->Run(Scenes::LoadAsync("Next"));
+    EXPECT_TRUE(Scenes::Load("Next"));
     EXPECT_TRUE(doomed);
     RunSeconds(1);
     score.Set(1);
     EXPECT_FALSE(doomed);
-    EXPECT_FALSE(loading.IsRunning());
     EXPECT_THAT(kept->Position(), IsNear({1, 0, 0}));
     EXPECT_EQ(Scenes::ObjectCount(), 2);
 }

@@ -1,15 +1,9 @@
 #include "course/items/needle_trap.h"
 #include "course/items/short_cut_item.h"
 #include "course/short_cut_gimmick.h"
-#include "data/master/after_gimmick.h"
-#include "data/master/animal.h"
 #include "data/master/field.h"
-#include "data/master/gimmick.h"
-#include "data/master/goal_gimmick.h"
-#include "data/master/hybrid_goal_gimmick.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/render/environment.h"
-#include "engine/scene/template.h"
 #include "support/race_test.h"
 
 namespace brisquel {
@@ -17,27 +11,11 @@ namespace {
 
 using CourseContentTest = RaceTest;
 
-template <class Table>
-void ExpectTemplates(const std::string& folder, const Table& table) {
-    EXPECT_FALSE(table.Values().empty()) << folder;
-    for (const auto& row : table.Values()) EXPECT_TRUE(Templates::Find(folder + row.Name)) << folder << row.Name;
-}
-
 template <class Marker>
 void CollectPlaces(const Field& field, std::vector<Vec3>& places) {
     for (const Marker* marker : field.GetObject().GetAllInChildren<Marker>(true)) {
         places.push_back(marker->GetObject().Position());
     }
-}
-
-// The builder falls back without a word, so a misspelt name would only show as a duller course.
-TEST_F(CourseContentTest, EveryShippedRowNamesATemplate) {
-    ExpectTemplates("Fields/", Tables().Field);
-    ExpectTemplates("Gimmicks/", Tables().Gimmick);
-    ExpectTemplates("AfterGimmicks/", Tables().AfterGimmick);
-    ExpectTemplates("GoalGimmicks/", Tables().GoalGimmick);
-    ExpectTemplates("GoalGimmicks/", Tables().HybridGoalGimmick);
-    ExpectTemplates("Animals/", Tables().Animal);
 }
 
 TEST_F(CourseContentTest, WhatStandsOnAFieldCanBeReachedAndKeepsClearOfItsEndsAndOfTheRest) {

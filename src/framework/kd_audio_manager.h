@@ -46,6 +46,11 @@ public:
     /// Gives all three sources the one volume.
     void SetBgmVolume(float volume);
 
+    float SeVolume() const { return _seSource->Volume(); }
+    float BgmVolume() const { return _general.volume; }
+    float OutGameBgmVolume() const { return _outGame.volume; }
+    float InGameBgmVolume() const { return _inGame.volume; }
+
     const AudioSource& SESource() const { return *_seSource; }
     const AudioSource& BgmSource() const { return *_general.source; }
     const AudioSource& OutGameBgmSource() const { return *_outGame.source; }

@@ -19,7 +19,6 @@ namespace brisquel {
 
 Task KDGameManager::InitSetting(std::function<void()> onDatabaseFailed) {
     FramePacer::SetTargetRate(GlobalParameter::Fps);
-    FramePacer::SetTargetRate(GlobalParameter::Fps);
     if (!GD::M().Init()) {
         KDUtil::SafeCall(onDatabaseFailed);
         co_await WaitUntil([] { return false; });

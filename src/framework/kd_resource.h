@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,7 +9,9 @@
 
 namespace brisquel {
 class Sprite;
+class Texture;
 struct AudioClip;
+struct ClipSet;
 struct Material;
 }  // namespace brisquel
 
@@ -32,6 +35,10 @@ inline const Template* LoadPrefab(std::string_view path) {
 const Material* LoadMaterial(std::string_view path);
 const Sprite* LoadSprite(std::string_view path);
 const AudioClip* LoadAudioClip(std::string_view path);
+/// The states that an animator can play.
+const ClipSet* LoadAnimatorController(std::string_view path);
+/// From a PNG file of the package; the path has no ending.
+std::shared_ptr<const Texture> LoadTexture(std::string_view path);
 /// The content of a text file of the package.
 std::optional<std::string> LoadTextAsset(std::string_view path);
 

@@ -20,6 +20,17 @@ void SafeCall(std::function<void(Parameters...)> callback, auto&&... arguments) 
     if (callback) callback(std::forward<decltype(arguments)>(arguments)...);
 }
 
+/// Marks a piece of work as one worth timing. A release only runs it.
+inline void ShowStopwatch(std::string_view /*tag*/, std::function<void()> work) {
+    SafeCall(std::move(work));
+}
+
+/// Records hold their members by value, so a plain copy shares nothing with its source.
+template <std::copy_constructible T>
+T CloneDeep(const T& source) {
+    return source;
+}
+
 /// From "#RRGGBB", "#RRGGBBAA" or a basic colour's name; transparent black for anything else.
 Color GetColorFromCode(std::string_view code);
 /// "RRGGBB"

@@ -12,7 +12,9 @@ enum class VibrateType { None, Heavy, Medium, Selection };
 class IVibrate {
 public:
     virtual ~IVibrate() = default;
+    virtual void Initialize() {}
     virtual void PlayVibrate(VibrateType type) = 0;
+    virtual void Release() {}
 };
 
 /// The light selection pulse for everything.
@@ -24,7 +26,9 @@ public:
 /// Impacts for the heavy and the medium kind.
 class iOSVibrator final : public IVibrate {
 public:
+    void Initialize() override;
     void PlayVibrate(VibrateType type) override;
+    void Release() override;
 };
 
 class EmptyVibrator final : public IVibrate {
@@ -40,8 +44,12 @@ std::unique_ptr<IVibrate> GetVibrator();
 class KDVibrateManager : public KDSingletonComponent<KDVibrateManager> {
 public:
     void PlayVibrate(VibrateType type);
+    /// Made when it is first needed.
+    IVibrate& Vibrator();
 
 private:
+    void OnDestroy() override;
+
     std::unique_ptr<IVibrate> _vibrator;
 };
 

@@ -42,14 +42,24 @@ void CharacterView::Init(int charaId) {
 void CharacterView::HybridInit(int charaId, const CharacterDTO* charaDto, const ItemDTO* itemDto,
                                CharacterSkillType skillType) {
     InitSnowBall();
-    const bool isPlayer = charaId == CharacterModel::PlayerId;
-    const bool isBoss = !isPlayer && Service::HybridStage()->CurrentStageType() == HybridStageType::Boss;
-    std::string body = charaDto ? charaDto->IconPath : "";
-    if (isBoss) body = fmt::format("Boss/Boss{}", Random::Range(1, BossCount + 1));
-    SetBody(ResourcesData::HybridCharacterPath + body, charaId,
-            !isPlayer && (body == "HyperCasual" || body == "Muscle"));
+    const bool isOpponent = charaId != CharacterModel::PlayerId;
+    if (isOpponent && Service::HybridStage()->CurrentStageType() == HybridStageType::Boss) {
+        SetBossChara(charaId);
+    } else {
+        SetChara(charaDto, charaId);
+    }
     if (itemDto) SetItem(*itemDto);
     if (skillType == CharacterSkillType::Family) _family.Init(Skin());
+}
+
+void CharacterView::SetChara(const CharacterDTO* charaDto, int charaId) {
+    const std::string body = charaDto ? charaDto->IconPath : "";
+    SetBody(ResourcesData::HybridCharacterPath + body, charaId, body == "HyperCasual" || body == "Muscle");
+}
+
+void CharacterView::SetBossChara(int charaId) {
+    const int number = Random::Range(1, BossCount + 1);
+    SetBody(fmt::format("{}Boss/Boss{}", ResourcesData::HybridCharacterPath, number), charaId, false);
 }
 
 void CharacterView::InitSnowBall() {

@@ -64,7 +64,9 @@ private:
     friend struct RacerBlueprint;
 
     void InitSnowBall();
-    /// Falls back to the default body.
+    void SetChara(const CharacterDTO* charaDto, int charaId);
+    void SetBossChara(int charaId);
+    /// Falls back to the default body. Only an opponent ever wears its lane's colour.
     void SetBody(const std::string& path, int charaId, bool wearsLaneColor);
     void SetItem(const ItemDTO& itemDto);
     void ShowItemModels(bool isMain);

@@ -9,6 +9,8 @@ class HapticsSdk {
 public:
     virtual ~HapticsSdk() = default;
 
+    /// For devices whose generators answer sooner when they are kept ready. `Play` works either way.
+    virtual void KeepReady(bool /*isReady*/) {}
     virtual void Play(HapticPulse pulse) = 0;
 };
 

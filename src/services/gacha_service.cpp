@@ -19,15 +19,16 @@ struct KindCounts {
     int Total() const { return charas + items; }
 };
 
-/// Shares kinds out between characters and items, in proportion to what is owned and never beyond it.
+/// One more kind goes to the characters or the items, in proportion to what is owned and never beyond it.
+void AddTypeCount(KindCounts& drawn, KindCounts owned) {
+    const float charaChance = static_cast<float>(owned.charas) / static_cast<float>(owned.Total());
+    const bool isChara = drawn.charas < owned.charas && (drawn.items >= owned.items || Random::Value() <= charaChance);
+    ++(isChara ? drawn.charas : drawn.items);
+}
+
 KindCounts SetTypeCount(int kinds, KindCounts owned) {
     KindCounts drawn;
-    while (drawn.Total() < std::min(kinds, owned.Total())) {
-        const float charaChance = static_cast<float>(owned.charas) / static_cast<float>(owned.Total());
-        const bool isChara =
-            drawn.charas < owned.charas && (drawn.items >= owned.items || Random::Value() <= charaChance);
-        ++(isChara ? drawn.charas : drawn.items);
-    }
+    while (drawn.Total() < std::min(kinds, owned.Total())) AddTypeCount(drawn, owned);
     return drawn;
 }
 

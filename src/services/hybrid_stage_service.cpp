@@ -56,6 +56,18 @@ int Vary(int amount, std::string_view minRateKey, std::string_view maxRateKey) {
 
 }  // namespace
 
+std::span<const HybridStageDTO> HybridStageService::Stages() const {
+    return GD::M().Game.HybridStage.Values();
+}
+
+std::span<const HybridRandomStageDTO> HybridStageService::RandomStages() const {
+    return GD::M().Game.HybridRandomStage.Values();
+}
+
+std::span<const HybridBgDTO> HybridStageService::Bgs() const {
+    return GD::M().Game.HybridBg.Values();
+}
+
 void HybridStageService::SetStage() {
     InitStageInfo(PlayersStage());
 }
@@ -116,7 +128,7 @@ std::optional<HybridStageDTO> HybridStageService::GetRandomStageDto(int stageNum
                          .AdInterval = pattern->AdInterval,
                          .IsEnableNpcGoal = 1,
                          .IsApplyPack = 1};
-    if (const HybridStageDTO* donor = LinqExt::RandomAt(GD::M().Game.HybridStage.Values())) {
+    if (const HybridStageDTO* donor = LinqExt::RandomAt(Stages())) {
         stage.GoalRewardList = donor->GoalRewardList;
     }
     return stage;
@@ -145,13 +157,12 @@ std::vector<StageContentDTO> HybridStageService::GetStageContentDtoList(HybridSt
 }
 
 int HybridStageService::GetRandomBgId() const {
-    const HybridBgDTO* bg = LinqExt::RandomAt(GD::M().Game.HybridBg.Values());
+    const HybridBgDTO* bg = LinqExt::RandomAt(Bgs());
     return bg ? bg->Id : 0;
 }
 
 int HybridStageService::GetDefaultBgId() const {
-    const HybridBgDTO* bg = GD::M().Game.HybridBg.Value();
-    return bg ? bg->Id : 0;
+    return Bgs().empty() ? 0 : Bgs().front().Id;
 }
 
 void HybridStageService::SetRewardPerGimmick(int gimmickCount) {

@@ -9,9 +9,16 @@
 
 namespace brisquel {
 
+struct HybridBgDTO;
+struct HybridRandomStageDTO;
+
 /// Decides what a hybrid race holds, and keeps the totals of the race under way. Nothing here is stored.
 class HybridStageService {
 public:
+    std::span<const HybridStageDTO> Stages() const;
+    std::span<const HybridRandomStageDTO> RandomStages() const;
+    std::span<const HybridBgDTO> Bgs() const;
+
     /// Sets up the race of the player's stage number, or a bonus race in its place.
     void SetStage();
     void SetBonusStage();

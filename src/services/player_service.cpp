@@ -64,13 +64,13 @@ void PlayerService::AddToPlayerItemParamCount(int count) {
 }
 
 void PlayerService::SetSeVolume(float volume) {
-    Table().SetAndSave(&DTO::SeVolume, volume);
     if (KDAudioManager* audio = KDAudioManager::I()) audio->SetSEVolume(volume);
+    Table().SetAndSave(&DTO::SeVolume, volume);
 }
 
 void PlayerService::SetBgmVolume(float volume) {
-    Table().SetAndSave(&DTO::BgmVolume, volume);
     if (KDAudioManager* audio = KDAudioManager::I()) audio->SetBgmVolume(volume);
+    Table().SetAndSave(&DTO::BgmVolume, volume);
 }
 
 void PlayerService::SaveGameStartTime() {

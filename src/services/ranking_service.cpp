@@ -47,12 +47,13 @@ std::vector<HybridNpcRankingDTO> RankingService::GetRanking(int stars) const {
     if (!league) return {};
     const std::vector<HybridNpcRankingDTO> rivals = Participants(*league);
     const int count = static_cast<int>(rivals.size());
-    const int shown = std::min(count, ShowRankingCount);
+    const int shown = std::min(count, SHOW_RANKING_COUNT);
 
     const auto isAbove = [&](const HybridNpcRankingDTO& rival) { return rival.StarCount >= stars; };
     const int below = static_cast<int>(std::ranges::find_if(rivals, isAbove) - rivals.begin());
     // Once fewer rivals lie ahead than the list holds, it shows the top of the league.
-    const int first = count - below < ShowRankingCount ? count - shown : std::max(below - ShowUnderRankingCount, 0);
+    const int first =
+        count - below < SHOW_RANKING_COUNT ? count - shown : std::max(below - SHOW_UNDER_RANKING_COUNT, 0);
     return {rivals.begin() + first, rivals.begin() + first + shown};
 }
 

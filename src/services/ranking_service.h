@@ -9,9 +9,11 @@ namespace brisquel {
 /// counts by the league's minimum.
 class RankingService {
 public:
-    static constexpr int ShowRankingCount = 40;
+    static constexpr int SHOW_RANKING_COUNT = 40;
     /// How many of those stand below the player.
-    static constexpr int ShowUnderRankingCount = 5;
+    static constexpr int SHOW_UNDER_RANKING_COUNT = 5;
+
+    int ShowRankingCount() const { return SHOW_RANKING_COUNT; }
 
     /// Stars that no league covers belong to the last. Null only when there are no leagues.
     const HybridLeagueDTO* GetLeagueDtoByStarCount(int stars) const;
@@ -22,7 +24,7 @@ public:
     std::vector<const HybridLeagueDTO*> GetLeagueDtosDesc() const;
 
     /// The rivals around a player with that many stars, fewest stars first, without the player. Fewer than
-    /// `ShowRankingCount` only when the league has no more.
+    /// `SHOW_RANKING_COUNT` only when the league has no more.
     std::vector<HybridNpcRankingDTO> GetRanking(int stars) const;
     /// Null when there are no rivals.
     const HybridNpcRankingDTO* GetRandomNpc() const;

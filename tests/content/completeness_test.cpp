@@ -294,8 +294,7 @@ TEST_F(Completeness, EveryAnimatorHasTheStatesThatTheCodePlays) {
     }
     for (int popup = 0; popup <= static_cast<int>(Popup::HybridConfigPopup); ++popup)
         ExpectStates(KDPopupManager::TemplatePath(Popup{popup}), {BasePopup::ShowStateName, BasePopup::HideStateName});
-    ExpectStates(KDPopupManager::TemplatePath(Popup::SelectBoxPopup),
-                 {BoxCell::WaitStateName, BoxCell::OpenStateName});
+    ExpectStates(KDPopupManager::TemplatePath(Popup::SelectBoxPopup), {BoxCell::WaitStateName, BoxCell::OpenStateName});
 }
 
 }  // namespace

@@ -66,6 +66,21 @@ TEST_F(Database, AnOlderTableGainsColumnsAndANewerOneKeepsItsOwn) {
     EXPECT_EQ(Stored("player_info", "future"), SqlValue(5));
 }
 
+TEST_F(Database, SavesChosenRowsOnlyAndCountsAndDropsTables) {
+    PlayerSkinDAO& skins = Player().PlayerSkin;
+    for (int id = 1; id <= 3; ++id) skins.Add({.Id = id, .SkinId = id * 10});
+    EXPECT_TRUE(skins.Save([](const PlayerSkinDTO& row) { return row.SkinId > 10; }));
+    EXPECT_TRUE(skins.Save({.Id = 2, .SkinId = 7}));
+    EXPECT_EQ(SQLiteHelper::CountAllData("player_skin"), 2);
+    EXPECT_EQ(Stored("player_skin", "skin_id"), SqlValue(7));
+
+    EXPECT_TRUE(SQLiteHelper::IsExistTable("player_skin"));
+    EXPECT_TRUE(SQLiteHelper::DropTable("player_skin"));
+    EXPECT_FALSE(SQLiteHelper::IsExistTable("player_skin"));
+    EXPECT_FALSE(SQLiteHelper::DropTable("player_skin"));
+    EXPECT_EQ(SQLiteHelper::CountAllData("player_skin"), 0);
+}
+
 TEST_F(Database, ClearingLeavesStoredRowsAndRowsOutliveTheirTable) {
     const PlayerCharaDTO* owned = Player().PlayerChara.Value();
     const CharacterDTO* master = Tables().Character.Value();

@@ -17,11 +17,11 @@ Task BaseAPIClient::Post(std::string url, FormFields form, OnSuccess onSuccess, 
 }
 
 Task BaseAPIClient::GetWithRetry(std::string url, OnSuccess onSuccess, OnFail onFail) const {
-    return Attempt(MaxRetryCount, Getter(std::move(url)), std::move(onSuccess), std::move(onFail));
+    return Attempt(MAX_RETRY_COUNT, Getter(std::move(url)), std::move(onSuccess), std::move(onFail));
 }
 
 Task BaseAPIClient::PostWithRetry(std::string url, FormFields form, OnSuccess onSuccess, OnFail onFail) const {
-    return Attempt(MaxRetryCount, Poster(std::move(url), std::move(form)), std::move(onSuccess), std::move(onFail));
+    return Attempt(MAX_RETRY_COUNT, Poster(std::move(url), std::move(form)), std::move(onSuccess), std::move(onFail));
 }
 
 bool BaseAPIClient::ValidateResponse(const HttpResponse& response) {

@@ -12,7 +12,7 @@ public:
     using OnSuccess = std::function<void(const std::string& body)>;
     using OnFail = std::function<void()>;
 
-    static constexpr int MaxRetryCount = 3;
+    static constexpr int MAX_RETRY_COUNT = 3;
 
     BaseAPIClient();
     explicit BaseAPIClient(std::chrono::milliseconds timeout) : _timeout(timeout) {}
@@ -20,7 +20,7 @@ public:
     /// Adds a time stamp to the address.
     Task Get(std::string url, OnSuccess onSuccess, OnFail onFail) const;
     Task Post(std::string url, FormFields form, OnSuccess onSuccess, OnFail onFail) const;
-    /// Up to `MaxRetryCount` attempts in all, without a pause.
+    /// Up to `MAX_RETRY_COUNT` attempts in all, without a pause.
     Task GetWithRetry(std::string url, OnSuccess onSuccess, OnFail onFail) const;
     Task PostWithRetry(std::string url, FormFields form, OnSuccess onSuccess, OnFail onFail) const;
 

@@ -16,7 +16,7 @@ namespace brisquel {
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view MockJsonPath = "Json/MasterData";
+constexpr std::string_view MOCK_JSON_PATH = "Json/MasterData";
 
 void Deliver(std::string_view json, const OnMasterDocument& onSuccess, const BaseAPIClient::OnFail& onFail) {
     if (const std::optional<MasterDocument> document = MasterDocument::Parse(json)) {
@@ -52,7 +52,7 @@ std::string MasterAPIClient::GetUnzipData(std::string_view archive) {
 void MasterDataMockClient::Get(std::string masterTypeName, const OnMasterDocument& onSuccess,
                                const BaseAPIClient::OnFail& onFail) {
     for (char& letter : masterTypeName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    const auto json = KDResource::LoadTextAsset(fmt::format("{}/{}.json", MockJsonPath, masterTypeName));
+    const auto json = KDResource::LoadTextAsset(fmt::format("{}/{}.json", MOCK_JSON_PATH, masterTypeName));
     Deliver(json.value_or(""), onSuccess, onFail);
 }
 

@@ -10,8 +10,9 @@
 namespace brisquel::URL {
 namespace {
 
-constexpr std::string_view ProjectName = "glimmer/";
-constexpr std::string_view PlatformCode = "and";
+constexpr std::string_view PROJECT_NAME = "glimmer/";
+/// The platform's code in the names of archives.
+constexpr std::string_view OS = "and";
 
 std::string chosenUrl;
 
@@ -23,7 +24,7 @@ std::string PathSegment(std::string_view text) {
 }
 
 std::string ArchivePath(std::string_view env, std::string_view name) {
-    return fmt::format("{}master/{}/{}.json.encrypted.zip", ProjectName, PathSegment(env), PathSegment(name));
+    return fmt::format("{}master/{}/{}.json.encrypted.zip", PROJECT_NAME, PathSegment(env), PathSegment(name));
 }
 
 }  // namespace
@@ -44,7 +45,7 @@ std::string VersionMasterPath(std::string_view env) {
 
 std::string GameMasterPath(std::string_view env, std::string_view appVersion) {
     const bool isReleased = env == GlobalMasterEnv::Stg || env == GlobalMasterEnv::Prd;
-    return ArchivePath(env, isReleased ? fmt::format("{}_{}_game", appVersion, PlatformCode) : "game");
+    return ArchivePath(env, isReleased ? fmt::format("{}_{}_game", appVersion, OS) : "game");
 }
 
 }  // namespace brisquel::URL

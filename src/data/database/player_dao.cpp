@@ -45,6 +45,11 @@ bool PlayerTable::DeleteAll() {
     return SaveAll();
 }
 
+bool PlayerTable::Store(std::vector<TableColumns> records) const {
+    const TableWrite write{.table = TableName(), .declaration = Declaration(), .records = std::move(records)};
+    return SQLiteHelper::InsertData({&write, 1});
+}
+
 bool PlayerTable::SavePending() {
     std::vector<TableWrite> writes;
     for (PlayerTable* table : PendingTables()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <deque>
 
 #include "data/database/base_dao.h"
@@ -27,6 +28,9 @@ public:
 protected:
     PlayerTable(std::string_view tableName, bool isSingleRow);
     ~PlayerTable() override;
+
+    /// Writes these records by id at once, whatever batch is open.
+    bool Store(std::vector<TableColumns> records) const;
 
 private:
     friend class SaveBatch;
@@ -56,6 +60,18 @@ public:
     std::deque<DTO>& Values() { return *_rows; }
     /// Appends a row in memory only.
     DTO& Add(DTO row) { return _rows->emplace_back(std::move(row)); }
+
+    /// Writes one record by its id, and leaves the rows in memory alone.
+    bool Save(DTO record) const { return Store({record.Columns()}); }
+
+    /// Writes those of the rows in memory that meet the condition.
+    bool Save(std::predicate<const DTO&> auto condition) {
+        std::vector<TableColumns> records;
+        for (DTO& row : *_rows) {
+            if (condition(row)) records.push_back(row.Columns());
+        }
+        return Store(std::move(records));
+    }
 
     /// Changes one field of a single-row table and saves it.
     template <class T>

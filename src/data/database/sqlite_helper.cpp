@@ -12,7 +12,7 @@
 namespace brisquel::SQLiteHelper {
 namespace {
 
-constexpr std::string_view DatabaseName = "tmp.png";
+constexpr std::string_view DB_NAME = "tmp.png";
 
 std::optional<SqlConnection> Open() {
     return SqlConnection::Open(DatabasePath(), EasySaveUtility::GetDBKey());
@@ -23,15 +23,23 @@ bool InTransaction(const std::function<bool(SqlConnection&)>& work) {
     return database && database->Execute("BEGIN IMMEDIATE;") && work(*database) && database->Execute("COMMIT;");
 }
 
-bool CreateOrExtend(SqlConnection& database, std::string_view table, const TableColumns& columns) {
-    const std::optional<DataTable> stored = database.Query(fmt::format("PRAGMA table_info({});", table));
-    if (!stored) return false;
-    if (stored->empty()) return database.Execute(QueryBuilder::CreateTableQuery(table, columns));
-
-    for (std::size_t index = stored->size(); index < columns.size(); ++index) {
+bool AlterTable(SqlConnection& database, std::size_t storedCount, std::string_view table, const TableColumns& columns) {
+    for (std::size_t index = storedCount; index < columns.size(); ++index) {
         if (!database.Execute(QueryBuilder::AddColumnQuery(table, columns[index]))) return false;
     }
     return true;
+}
+
+std::string ColumnsQuery(std::string_view table) {
+    return fmt::format("PRAGMA table_info({});", table);
+}
+
+bool CreateOrExtend(SqlConnection& database, std::string_view table, const TableColumns& columns) {
+    const std::optional<DataTable> stored = database.Query(ColumnsQuery(table));
+    if (!stored) return false;
+    if (stored->empty()) return database.Execute(QueryBuilder::CreateTableQuery(table, columns));
+
+    return AlterTable(database, stored->size(), table, columns);
 }
 
 bool Write(SqlConnection& database, const TableWrite& write) {
@@ -43,12 +51,26 @@ bool Write(SqlConnection& database, const TableWrite& write) {
 }  // namespace
 
 std::filesystem::path DatabasePath() {
-    return Folders::Data() / DatabaseName;
+    return Folders::Data() / DB_NAME;
 }
 
 bool IsReadable() {
     std::optional<SqlConnection> database = Open();
     return database && database->QueryValue("PRAGMA quick_check;") == SqlValue("ok");
+}
+
+bool IsExistTable(std::string_view table) {
+    return !ExecuteQuery(ColumnsQuery(table)).value_or(DataTable()).empty();
+}
+
+int CountAllData(std::string_view table) {
+    std::optional<SqlConnection> database = Open();
+    const auto count = database ? database->QueryValue(fmt::format("SELECT COUNT(id) from {};", table)) : std::nullopt;
+    return count ? static_cast<int>(std::get<std::int64_t>(*count)) : 0;
+}
+
+bool DropTable(std::string_view table) {
+    return ExecuteWithTransaction(fmt::format("DROP TABLE {};", table));
 }
 
 bool CreateTable(std::string_view table, const TableColumns& columns) {

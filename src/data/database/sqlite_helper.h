@@ -26,6 +26,12 @@ std::filesystem::path DatabasePath();
 /// Whether the key fits and every page is sound. Writes nothing.
 bool IsReadable();
 
+/// False, too, when the database can't be read.
+bool IsExistTable(std::string_view table);
+/// 0 when the table can't be read.
+int CountAllData(std::string_view table);
+/// False when there was none.
+bool DropTable(std::string_view table);
 /// Creates the table, or appends the declared columns that lie beyond the stored ones.
 bool CreateTable(std::string_view table, const TableColumns& columns);
 /// Gives an empty table the row of id 1, with every other column at its default.

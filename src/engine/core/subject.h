@@ -64,7 +64,6 @@ public:
         _entries.clear();
     }
 
-
 private:
     struct Entry : Listener {
         Entry(const Owner& owner, Handler call) : Listener(owner), handler(std::move(call)) {}

@@ -24,6 +24,10 @@ void BaseAnimator::SkipAnimation(std::string_view stateName) {
     if (_animator) _animator->Play(stateName, Animator::BaseLayer, 1);
 }
 
+std::size_t BaseAnimator::GetCurrentNameHash() const {
+    return std::hash<std::string_view>()(_animator ? _animator->CurrentState() : "");
+}
+
 void BaseAnimator::Awake() {
     _animator = GetObject().Get<Animator>();
     if (_animator) Run(FollowFirstAnimation());

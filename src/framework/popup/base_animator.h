@@ -20,6 +20,8 @@ public:
     Task PlayCoroutine(std::string stateName, std::function<void()> callback = {});
     void Play(std::string stateName, std::function<void()> callback = {});
     void SkipAnimation(std::string_view stateName);
+    /// Identifies the current state of the base layer.
+    std::size_t GetCurrentNameHash() const;
 
     /// Runs once, when the state that the animator began with has played.
     std::function<void()> AfterEvent;

@@ -169,7 +169,9 @@ void ExpectTheTablesResources() {
     ExpectCards(HybridCharacterPath, Game().Character);
     ExpectCards(HybridItemPath, Game().Item);
     for (const auto& row : Game().HybridLeague.Values()) ExpectResource(HybridDisplay::LeagueIcon(row.Id));
-    for (const auto& row : Game().HybridMission.Values()) ExpectResource(MissionCell::SpriteFolder + row.MissionType);
+    for (const auto& row : Game().HybridMission.Values()) {
+        if (!row.MissionType.empty()) ExpectResource(MissionCell::SpriteFolder + row.MissionType);
+    }
     for (const auto& row : Game().HybridGoalReward.Values()) ExpectResource(HybridGoalRewardIconPath + row.RewardType);
     for (const auto& row : Game().Gate.Values()) EXPECT_TRUE(EnumExt::FromName<GateType>(row.Type)) << row.Type;
     for (const auto& rival : Game().HybridNpcRanking.Values()) {

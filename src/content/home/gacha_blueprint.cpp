@@ -19,7 +19,7 @@ struct GachaBlueprint {
     static inline const Vec2 CellSize{CardWidth, 268};
     /// Between the title and the prompt.
     static inline const Vec2 SpreadRoom{568, 820};
-    static constexpr float MostZoom = 1.6f;
+    static constexpr float MostZoom = 2;
 
     static void BuildCard(Object& root) {
         root.Add<UiRect>(RectDef::Centered(CellSize));

@@ -49,9 +49,7 @@ DefenceShieldPanel& GoalPanelsBlueprint::AddShield(Object& canvas) {
     panel._canvasGroup = group;
     Ui::Rays(root, "Rays", RectDef::Centered(Vec2(640), {0, 190}), Ice.WithAlpha(0.85f));
     Ui::Pulse(Ui::Icon(root, "Shield", "Icon/Shield", RectDef::Centered(Vec2(280), {0, 190})).GetObject());
-    Ui::Label(root, "Title", "BLOCKED!", RectDef::Centered({560, 100}, {0, 0}), {.size = 80});
-    Ui::Label(root, "Reason", "Your rival had a shield", RectDef::Centered({560, 48}, {0, -72}),
-              {.size = 34, .color = Haze});
+    Ui::Notice(root, "BLOCKED!", "Your rival had a shield", Red);
     return panel;
 }
 

@@ -61,12 +61,8 @@ void AddBriefing(Object& canvas, const InGameManager& race, const Object& startP
         rect.Set(startPanel.IsActiveSelf() ? RectDef::At(Anchor::Top, {0, -200}, {})
                                            : RectDef::At(Anchor::Bottom, {0, 270}, {}));
     });
-    Object& strip = Ui::Plate(briefing, "Strip", RectDef::Centered({528, 72}, {0, -66}), Navy, Ui::Pill).GetObject();
-    Ui::Label(strip, "Goal", Goals.at(static_cast<std::size_t>(run.CurrentStageType())),
-              RectDef::Stretched({24, 24, 10, 4}), {.size = 32, .color = Gold});
-    Object& sign = Ui::Panel(briefing, "Sign", RectDef::Centered({360, 88}), isBonus ? Orange : Blue);
-    Ui::Label(sign, "Stage", isBonus ? "Bonus Stage" : fmt::format("Stage {}", run.CurrentStageDto().Id),
-              RectDef::Stretched({20, 20, 2, 10}), {.size = 52});
+    Ui::Notice(briefing, isBonus ? "Bonus Stage" : fmt::format("Stage {}", run.CurrentStageDto().Id),
+               Goals.at(static_cast<std::size_t>(run.CurrentStageType())), isBonus ? Orange : Blue);
     race.CurrentInGameState().OnChange(
         briefing, [&briefing](InGameState state) { briefing.SetActive(state == InGameState::Ready); });
 }

@@ -111,6 +111,13 @@ Object& Ribbon(Object& parent, std::string text, Vec2 position) {
     return ribbon;
 }
 
+void Notice(Object& parent, std::string headline, std::string remark, Color color) {
+    Object& strip = Plate(parent, "Strip", RectDef::Centered({528, 72}, {0, -66}), Navy, Pill).GetObject();
+    Label(strip, "Remark", std::move(remark), RectDef::Stretched({24, 24, 10, 4}), {.size = 32, .color = Gold});
+    Object& sign = Panel(parent, "Sign", RectDef::Centered({360, 88}), color);
+    Label(sign, "Headline", std::move(headline), RectDef::Stretched({20, 20, 2, 10}), {.size = 52});
+}
+
 Text& Counter(Object& parent, std::string name, std::string_view icon, const RectDef& rect) {
     Object& pill = Plate(parent, std::move(name), rect, Navy.WithAlpha(0.62f), Pill).GetObject();
     const float height = UiRect::Of(pill).Height();

@@ -84,6 +84,8 @@ Dialog TitledPanel(Object& parent, std::string name, std::string title, const Re
 
 /// The headline of a celebration, at `position` from the middle of `parent`.
 Object& Ribbon(Object& parent, std::string text, Vec2 position);
+/// A headline on a sign in the middle of `parent`, over a remark on a dark strip: it reads against any world.
+void Notice(Object& parent, std::string headline, std::string remark, Color color);
 
 /// A dark pill with an icon at its left end; returns the number's text.
 Text& Counter(Object& parent, std::string name, std::string_view icon, const RectDef& rect);

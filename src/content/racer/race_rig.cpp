@@ -67,7 +67,7 @@ InGameManager& RaceRigBlueprint::BuildRace(Object& scene, const RaceRigDef& def)
 void RaceRigBlueprint::AddCameras(Object& scene, const RaceRigDef& def) {
     Object& root = scene.AddChild("Cameras");
     Object& main = root.AddChild("MainCamera");
-    main.Add<Camera>();
+    main.Add<Camera>().meshRange = 110;
     main.Add<CameraRig>();
 
     Object& overview = AddVirtualCamera(root, "OverviewCam", Overview, 0).GetObject();

@@ -79,7 +79,9 @@ struct HomeSceneBlueprint {
     }
 
     static void Build(Object& scene) {
-        scene.AddChild("MainCamera").Add<Camera>().shadowRange = 80;
+        auto& camera = scene.AddChild("MainCamera").Add<Camera>();
+        camera.meshRange = 105;  // What lies beyond is behind the stage's panel.
+        camera.shadowRange = 62;
         const Showcase showcase = RaceRigBlueprint::BuildShowcase(scene);
         PushFogBack(scene);
         Object& snowfall = AddSnowfall(scene);

@@ -34,6 +34,8 @@ public:
     float fieldOfView = 60;
     float nearPlane = 0.5f;
     float farPlane = 400;
+    /// Meshes that lie wholly further away are left out, while the sea and the sky go on.
+    float meshRange = 400;
     /// How far ahead there are shadows. The shorter, the crisper they are.
     float shadowRange = 56;
     std::uint32_t layerMask = ~0u;

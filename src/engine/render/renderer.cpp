@@ -19,6 +19,12 @@ bool Shows(const Camera& camera, const Component& component) {
     return (camera.layerMask & LayerBit(component.GetObject().Layer())) != 0;
 }
 
+bool IsInRange(const Camera& camera, const MeshRenderer& renderer) {
+    const Vec3 eye = camera.GetObject().Position();
+    const Bounds bounds = renderer.WorldBounds();
+    return glm::distance(eye, glm::clamp(eye, bounds.min, bounds.max)) <= camera.meshRange;
+}
+
 template <class T>
 void AddAll(const Camera& camera, DrawList& list) {
     for (const T* component : T::AllLive()) {
@@ -34,11 +40,12 @@ Picture PictureOf(const Camera& camera) {
                     .sky = sky,
                     .sea = camera.background ? nullptr : Sea::Current(),
                     .background = camera.background};
-    AddAll<MeshRenderer>(camera, picture.visible);
     AddAll<Ribbon>(camera, picture.visible);
     AddAll<ParticleSystem>(camera, picture.visible);
     for (const MeshRenderer* renderer : MeshRenderer::AllLive()) {
-        if (renderer->CastsShadow() && Shows(camera, *renderer)) picture.casters.Add(*renderer);
+        if (!Shows(camera, *renderer) || !IsInRange(camera, *renderer)) continue;
+        picture.visible.Add(*renderer);
+        if (renderer->CastsShadow()) picture.casters.Add(*renderer);
     }
     return picture;
 }

@@ -51,8 +51,9 @@ void InGame::Show() {
     list.AddItem("ゲームオーバー", [] { Broker::Publish(std::string(GlobalEventName::GameOver)); });
     list.AddItem("プレイヤーを最後のフィールドに移動させる", [] { MoveToLastField(PlayerRacer()); });
     list.AddItem("NPCを最後のフィールドに移動させる", [] {
-        FillSnow(OpponentRacer());
-        MoveToLastField(OpponentRacer());
+        CharacterPresenter* opponent = OpponentRacer();
+        FillSnow(opponent);
+        MoveToLastField(opponent);
     });
     list.AddItem("雪玉最大にする", [] { FillSnow(PlayerRacer()); });
 }

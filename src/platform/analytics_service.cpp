@@ -1,5 +1,7 @@
 #include "platform/analytics_service.h"
 
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "data/db_model.h"
@@ -17,7 +19,12 @@ namespace brisquel {
 namespace {
 
 constexpr float RemoteConfigSeconds = 2;
-constexpr char StageRewardFormat[] = "HybridReward{:04}:{}";
+constexpr char StageRewardFormat[] = "HybridReward{}:{}";
+
+/// At least four digits, the sign in front of the zeros: -3 is -0003, as the dashboards expect.
+std::string FourDigits(int number) {
+    return fmt::format("{}{:04}", number < 0 ? "-" : "", std::abs(static_cast<std::int64_t>(number)));
+}
 
 AnalyticsSdk& Sdk() {
     return *Sdks::I().analytics;
@@ -79,27 +86,27 @@ void AnalyticsService::SendShowMaxDebugMenuEvent() {
 }
 
 void AnalyticsService::SendStartEvent(int orderId) {
-    SendEvent(fmt::format("Start:{:04}", orderId));
+    SendEvent(fmt::format("Start:{}", FourDigits(orderId)));
 }
 
 void AnalyticsService::SendClearEvent(int orderId) {
-    SendEvent(fmt::format("Clear:{:04}", orderId));
+    SendEvent(fmt::format("Clear:{}", FourDigits(orderId)));
 }
 
 void AnalyticsService::SendLoseEvent(int orderId) {
-    SendEvent(fmt::format("Lose:{:04}", orderId));
+    SendEvent(fmt::format("Lose:{}", FourDigits(orderId)));
 }
 
 void AnalyticsService::SendResultStage(int orderId, ResultType type) {
-    SendEvent(fmt::format("{}:{:04}", EnumExt::Name(type), orderId));
+    SendEvent(fmt::format("{}:{}", EnumExt::Name(type), FourDigits(orderId)));
 }
 
 void AnalyticsService::SendPlayTime(int orderId, int seconds) {
-    SendEvent(fmt::format("PlayTime{:04}:{}s", orderId, seconds));
+    SendEvent(fmt::format("PlayTime{}:{}s", FourDigits(orderId), seconds));
 }
 
 void AnalyticsService::SendGimmickCount(int orderId, int count) {
-    SendEvent(fmt::format("Gimmick{:04}:{:04}", orderId, count));
+    SendEvent(fmt::format("Gimmick{}:{}", FourDigits(orderId), FourDigits(count)));
 }
 
 void AnalyticsService::SendSkinPossessionCount(int count) {
@@ -115,39 +122,39 @@ void AnalyticsService::SendShowAds(AdsType type) {
 }
 
 void AnalyticsService::SendCharaLevel(int id, int level) {
-    SendEvent(fmt::format("Chara{:04}:{:04}", id, level));
+    SendEvent(fmt::format("Chara{}:{}", FourDigits(id), FourDigits(level)));
 }
 
 void AnalyticsService::SendItemLevel(int id, int level) {
-    SendEvent(fmt::format("Item{:04}:{:04}", id, level));
+    SendEvent(fmt::format("Item{}:{}", FourDigits(id), FourDigits(level)));
 }
 
 void AnalyticsService::SendSpeedLevel(int level) {
-    SendEvent(fmt::format("Speed:{:04}", level));
+    SendEvent(fmt::format("Speed:{}", FourDigits(level)));
 }
 
 void AnalyticsService::SendUpgradeCount(int count) {
-    SendEvent(fmt::format("UpgradeCount:{:04}", count));
+    SendEvent(fmt::format("UpgradeCount:{}", FourDigits(count)));
 }
 
 void AnalyticsService::SendMissionReceiveCount(int count) {
-    SendEvent(fmt::format("MissionReceive:{:04}", count));
+    SendEvent(fmt::format("MissionReceive:{}", FourDigits(count)));
 }
 
 void AnalyticsService::SendGardenLevel(int level) {
-    SendEvent(fmt::format("GardenLevel:{:04}", level));
+    SendEvent(fmt::format("GardenLevel:{}", FourDigits(level)));
 }
 
 void AnalyticsService::SendOpenShop(int stageNum) {
-    SendEvent(fmt::format("OpenShop:{:04}", stageNum));
+    SendEvent(fmt::format("OpenShop:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendOpenUpgrade(int stageNum) {
-    SendEvent(fmt::format("OpenUpgrade:{:04}", stageNum));
+    SendEvent(fmt::format("OpenUpgrade:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendOpenMission(int stageNum) {
-    SendEvent(fmt::format("OpenMission:{:04}", stageNum));
+    SendEvent(fmt::format("OpenMission:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendPurchaseTypeEvent(PurchaseType type) {
@@ -155,7 +162,7 @@ void AnalyticsService::SendPurchaseTypeEvent(PurchaseType type) {
 }
 
 void AnalyticsService::SendPurchaseStage(int stageNum) {
-    SendEvent(fmt::format("PurchaseStage:{:04}", stageNum));
+    SendEvent(fmt::format("PurchaseStage:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendSpecialOfferFromType(OpenSpecialOfferFromType type) {
@@ -163,31 +170,31 @@ void AnalyticsService::SendSpecialOfferFromType(OpenSpecialOfferFromType type) {
 }
 
 void AnalyticsService::SendHybridStartEvent(int stageNum) {
-    SendEvent(fmt::format("HybridStart:{:04}", stageNum));
+    SendEvent(fmt::format("HybridStart:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendHybridClearEvent(int stageNum) {
-    SendEvent(fmt::format("HybridClear:{:04}", stageNum));
+    SendEvent(fmt::format("HybridClear:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendHybridLoseEvent(int stageNum) {
-    SendEvent(fmt::format("HybridLose:{:04}", stageNum));
+    SendEvent(fmt::format("HybridLose:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendHybridReturnEvent(int stageNum) {
-    SendEvent(fmt::format("HybridReturn:{:04}", stageNum));
+    SendEvent(fmt::format("HybridReturn:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendHybridBonusStartEvent(int gardenLevel) {
-    SendEvent(fmt::format("HybridBonusStart:{:04}", gardenLevel));
+    SendEvent(fmt::format("HybridBonusStart:{}", FourDigits(gardenLevel)));
 }
 
 void AnalyticsService::SendHybridBonusClearEvent(int gardenLevel) {
-    SendEvent(fmt::format("HybridBonusClear:{:04}", gardenLevel));
+    SendEvent(fmt::format("HybridBonusClear:{}", FourDigits(gardenLevel)));
 }
 
 void AnalyticsService::SendHybridStartRewardEvent(int stageNum) {
-    SendEvent(fmt::format("StartReward:{:04}", stageNum));
+    SendEvent(fmt::format("StartReward:{}", FourDigits(stageNum)));
 }
 
 void AnalyticsService::SendHybridReward(auto type) {
@@ -204,11 +211,11 @@ void AnalyticsService::SendHybridRewardType(HybridRewardType type) {
 }
 
 void AnalyticsService::SendHybridRewardTypeWithStageNum(StartBoostType type, int stageNum) {
-    SendEvent(fmt::format(StageRewardFormat, stageNum, EnumExt::Name(type)));
+    SendEvent(fmt::format(StageRewardFormat, FourDigits(stageNum), EnumExt::Name(type)));
 }
 
 void AnalyticsService::SendHybridRewardTypeWithStageNum(HybridRewardType type, int stageNum) {
-    SendEvent(fmt::format(StageRewardFormat, stageNum, EnumExt::Name(type)));
+    SendEvent(fmt::format(StageRewardFormat, FourDigits(stageNum), EnumExt::Name(type)));
 }
 
 void AnalyticsService::SendCounted(std::string_view name, int& counter) {

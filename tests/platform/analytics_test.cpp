@@ -19,14 +19,16 @@ TEST_F(Analytics, EventsCarryTheirDataInTheirNames) {
     analytics.SendClearEvent(12345);
     analytics.SendPlayTime(3, 40);
     analytics.SendGimmickCount(7, 2);
+    analytics.SendHybridBonusStartEvent(-3);
     analytics.SendRewardType(RewardType::ShortCut);
     analytics.SendHybridRewardType(HybridRewardType::SpeedUp);
     analytics.SendHybridRewardType(StartBoostType::StartBoost);
     analytics.SendPlayCountEvent();
     analytics.SendEvent("Score", "points", "12");
     analytics.SendEvent("Score", "points", "many");
-    EXPECT_THAT(TakeEvents(), ElementsAre("Clear:12345", "PlayTime0003:40s", "Gimmick0007:0002", "Reward:ShortCut",
-                                          "HybridReward:SpeedUp", "HybridReward0001:SpeedUp", "HybridReward:StartBoost",
+    EXPECT_THAT(TakeEvents(), ElementsAre("Clear:12345", "PlayTime0003:40s", "Gimmick0007:0002",
+                                          "HybridBonusStart:-0003", "Reward:ShortCut", "HybridReward:SpeedUp",
+                                          "HybridReward0001:SpeedUp", "HybridReward:StartBoost",
                                           "HybridReward0001:StartBoost", "InGame_PlayCount_1", "Score=12"));
 }
 

@@ -18,10 +18,12 @@ void HomeStageManager::CreateHomeStage(const HybridStageDTO& stage) {
     _backdrop->CreateHybridBg(stage.BgId);
     const HybridStageType type = HybridStageService::GetHybridStageType(stage.StageType);
     CourseBuilder builder(*_stageRoot, Lanes::Hybrid(KDUtil::ParseIdList(stage.NpcIdList), type));
-    for (const StageContentDTO& row : CourseBuilder::TakeHybridRows(stage)) {
+    const std::vector<StageContentDTO> rows = CourseBuilder::TakeHybridRows(stage);
+    for (const StageContentDTO& row : rows) {
         _fieldList.emplace_back(builder.PlaceField(row))->HomeInit();
         builder.PlaceGimmicks(row);
     }
+    if (!rows.empty()) _fieldList.back()->SetIsLastField(true);
     builder.PlaceGoalField().HomeInit();
     if (const int finaleId = CourseBuilder::GetHybridGoalGimmickId(type); finaleId != 0) {
         if (BaseGoalGimmick* finale = builder.PlaceFinale(GD::M().Game.HybridGoalGimmick.FindById(finaleId)))

@@ -148,14 +148,16 @@ Task BreakGardenSnowBall::BurstOnShield() {
 Task BreakGardenSnowBall::Grind() {
     const float secondsPerLevel = Service::HybridParam()->GetParam("goal_snow_use_time_per_level");
     const float seconds = secondsPerLevel * static_cast<float>(_level);
+    const Ref<GoalRewardPanel> panel = InGameManager::I()->GoalRewardPanel();
+    if (panel) panel->Init();
     _goalGimmick->SetShakeGarden();
     _goalGimmick->ActivateSnowEffect(true);
     _goalGimmick->CreateFireEffect();
     Every(FireSeconds, [this] { _goalGimmick->CreateFireEffect(); });
+    RaceFeedback::Thump();
     Every(Service::HybridParam()->GetParam("goal_haptic_interval"), RaceFeedback::Thump);
     _goalGimmick->PlayImpactAnimation(secondsPerLevel * FullLevel());
-    if (const Ref<GoalRewardPanel> panel = InGameManager::I()->GoalRewardPanel()) {
-        panel->Init();
+    if (panel) {
         panel->Show();
         panel->SetGoalGage(std::min(static_cast<float>(_level) / FullLevel(), 1.0f), seconds);
     }

@@ -33,8 +33,10 @@ void ShortCutItemEffect::SetOff(ItemBase& item, int fieldLevel) {
 
 void ShortCutItemEffect::OnFinishedMoving() {
     Model().SetField(Model().FieldLevel.Value() + 1);
-    Service::Analytics()->SendGimmickCount(Service::Player()->CurrentStageNum(), Model().FieldLevel.Value());
-    InGameManager::I()->AnnouncePassedGimmick();
+    if (Model().IsPlayer) {
+        Service::Analytics()->SendGimmickCount(Service::Player()->CurrentStageNum(), Model().FieldLevel.Value());
+        InGameManager::I()->AnnouncePassedGimmick();
+    }
     Model().SetState(CharacterStateType::Normal);
 }
 

@@ -84,20 +84,20 @@ void InGamePresenter::ChooseAutoStart() {
     if (Service::Param()->IsOn("show_auto_first_home")) {
         ShowHomePanel();
     } else {
-        StartWithoutHome();
-        KDPopupManager::I()->ShowSetting();
+        StartWithoutHome(true);
     }
 }
 
 void InGamePresenter::ShowHomePanel() {
     if (std::exchange(Service::Stage()->ReturnHomeFromInGame, false)) return;
-    if (!Service::Stage()->IsFirstStageAfterLaunch) StartWithoutHome();
+    if (!Service::Stage()->IsFirstStageAfterLaunch) StartWithoutHome(false);
 }
 
-void InGamePresenter::StartWithoutHome() {
+void InGamePresenter::StartWithoutHome(bool withSettings) {
     _view->HideHomePanel();
     _view->GetHomePanel().ShowInGameStageText();
     InGameManager::I()->SetInGameState(InGameState::Playing);
+    if (withSettings) KDPopupManager::I()->ShowSetting();
     _view->GetHomePanel().ShowHomeReturnBtn();
 }
 

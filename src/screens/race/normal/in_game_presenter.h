@@ -29,7 +29,8 @@ private:
     /// Of the auto-next variant.
     void ChooseAutoStart();
     void ShowHomePanel();
-    void StartWithoutHome();
+    /// The settings button comes back only when no overlay could have been kept.
+    void StartWithoutHome(bool withSettings);
 
     void OnResult(const std::string& message);
     void ClearAction();

@@ -85,6 +85,9 @@ void AddMonkeyCommand(CommandTable& table, Driver& driver) {
     for (const auto trick : {DoubleTap, DragAnywhere, UseKeyboard, LeaveAndReturn, RaceProperly, RaceToTheEnd}) {
         tricks.push_back([&driver, trick] { trick(driver); });
     }
+    // Aimed taps in a race mostly hit the button that leaves it; without more races run to the end, the screens
+    // that follow a win (the clear panel's skin offer among them) would hardly ever meet random input.
+    tricks.insert(tricks.end(), 2, [&] { RaceToTheEnd(driver); });
 
     const auto visited = std::make_shared<std::set<std::string>>();
     table.commands["visited"] = [visited](Arguments&) { PrintResult({{"visited", *visited}}); };

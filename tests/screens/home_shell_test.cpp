@@ -64,6 +64,14 @@ TEST_F(HomeShell, BadgesGoWhenTheirNewsHasBeenSeen) {
     OpenHome();
     EXPECT_FALSE(IsShown({"UpgradeTab", "NewBadge"}));
     EXPECT_TRUE(IsShown({"ShopTab", "Badge"}));
+
+    SetHybridParam("unlock_shop_stage", 10);
+    OpenHome();
+    EXPECT_TRUE(IsShown({"ShopTab", "Lock"}));
+    EXPECT_FALSE(IsShown({"ShopTab", "Badge"})) << "news wait behind a lock";
+    SetHybridParam("unlock_shop_stage", 9);
+    OpenHome();
+    EXPECT_TRUE(IsShown({"ShopTab", "Badge"}));
 }
 
 TEST_F(HomeShell, SpeedIsBoughtForCoinsOrAVideoUpToItsTop) {

@@ -10,6 +10,7 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/kd_screen_util.h"
 #include "framework/service.h"
+#include "framework/ui_extensions.h"
 #include "screens/outgame/common/hybrid_display.h"
 #include "screens/outgame/common/popup_animation.h"
 #include "screens/outgame/common/special_offer_link.h"
@@ -22,10 +23,12 @@ namespace brisquel {
 void SelectPopup::Init() {
     if (std::exchange(_isBound, true)) return;
     _closeBtn->Clicked().Subscribe(*this, [this] { Hide(); });
-    _specialOfferBtn->Clicked().Subscribe(*this, [this] {
+    ButtonExtension::OnClick(*_specialOfferBtn, *this, [this] {
         Hide();
         OpenSpecialOffer(OpenSpecialOfferFromType::SelectPopupBtn);
     });
+    // The choice plays its own sound once it is made.
+    ButtonExtension::OnClick(*_selectBtn, *this, {});
 }
 
 void SelectPopup::SetCharaInfo(const CharacterDTO& chara) {

@@ -11,6 +11,7 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "framework/service.h"
+#include "framework/ui_extensions.h"
 #include "screens/outgame/common/hybrid_display.h"
 #include "screens/outgame/common/panel_move_controller.h"
 #include "screens/outgame/common/popup_animation.h"
@@ -41,8 +42,9 @@ void RankingPopup::Init() {
 }
 
 void RankingPopup::BindButtons() {
+    // These play their own sound, after their action, in place of the one every button makes.
     const auto withSound = [this](Ref<Button> button, std::function<void()> action) {
-        button->Clicked().Subscribe(*this, [action = std::move(action)] {
+        ButtonExtension::OnClick(*button, *this, [action = std::move(action)] {
             action();
             GAM::I()->PlaySE(HybridSeName::Tap);
         });

@@ -100,6 +100,7 @@ void FooterBtn::SetSelectedLook(bool isSelected) {
 
 void FooterBtn::CheckShowNoti() {
     HideBadges();
+    // The first character of a new player already counts as news; a badge on a tab it cannot open would only puzzle.
     if (!IsOpen()) return;
     switch (_type) {
         case MainScreenType::Home: return;

@@ -4,6 +4,7 @@
 #include "framework/hybrid_const.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/service.h"
+#include "framework/ui_extensions.h"
 #include "screens/outgame/common/button_pulse.h"
 #include "screens/outgame/common/reward_video.h"
 #include "screens/outgame/gacha/gacha_manager.h"
@@ -13,7 +14,7 @@
 namespace brisquel {
 
 void GetPackPanel::Init() {
-    _getPackBtn->Clicked().Subscribe(*this, [this] {
+    ButtonExtension::OnClick(*_getPackBtn, *this, [this] {
         GAM::I()->PlaySE(HybridSeName::Tap);
         OnTap();
     });

@@ -5,6 +5,7 @@
 #include "engine/ui/highlight_mask.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/service.h"
+#include "framework/ui_extensions.h"
 #include "screens/outgame/common/special_offer_link.h"
 #include "screens/outgame/shell/home_messages.h"
 #include "screens/outgame/shell/main_screen_header.h"
@@ -23,7 +24,7 @@ const Vec2 TutorialHole{0.55f, 0.82f};
 }  // namespace
 
 void SpecialOfferPanel::Init() {
-    _offerBtn->Clicked().Subscribe(*this, [] { OpenSpecialOffer(OpenSpecialOfferFromType::Shop); });
+    ButtonExtension::OnClick(*_offerBtn, *this, [] { OpenSpecialOffer(OpenSpecialOfferFromType::Shop); });
 }
 
 void SpecialOfferPanel::SetOfferInteractable(bool isInteractable) {

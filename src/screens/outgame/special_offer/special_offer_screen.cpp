@@ -7,6 +7,7 @@
 #include "framework/hybrid_const.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/service.h"
+#include "framework/ui_extensions.h"
 #include "screens/outgame/special_offer/preview_character.h"
 #include "services/non_consumable_purchase_service.h"
 #include "services/word_service.h"
@@ -37,7 +38,7 @@ void SpecialOfferPresenter::Awake() {
 }
 
 void SpecialOfferPresenter::SetEvents() {
-    _view->CloseBtn().Clicked().Subscribe(*this, [] {
+    ButtonExtension::OnClick(_view->CloseBtn(), *this, [] {
         GAM::I()->PlaySE(HybridSeName::Tap);
         Scenes::Load(GlobalSceneName::Home);
     });

@@ -21,6 +21,7 @@ constexpr Color ShortCoinTextColor{1, 0, 0, 1};
 
 void BaseUpgradeCell::SetLockInfo(const LockCellArguments& card) {
     SetBasics(card.Name, card.IconPath, false, false);
+    _shortCoinObj->SetActive(false);
     _unlockLevelText->SetText(HybridDisplay::UnlockCondition("Level ", card.UnlockUserLevel, card.UnlockStage));
 }
 
@@ -82,7 +83,8 @@ void BaseUpgradeCell::SetBasics(const std::string& name, const std::string& icon
     _specialOfferEvent.Cancel();
 
     for (const Ref<Object>& mark : {_lockIcon, _lockObj, _lockUpgradeObj}) mark->SetActive(!isOwned);
-    for (const Ref<Object>& mark : {_arrowIcon, _shortCardObj, _shortCoinObj, _specialOfferObj}) mark->SetActive(false);
+    // The short-coin mark is left alone: while cards are short it keeps what it last said about the coins.
+    for (const Ref<Object>& mark : {_arrowIcon, _shortCardObj, _specialOfferObj}) mark->SetActive(false);
     for (const Ref<Object>& mark : {_selectedIcon, _selectedFlame}) mark->SetActive(isSelected);
     _levelDescTextObj->SetActive(isOwned);
     _levelText->GetObject().SetActive(isOwned);

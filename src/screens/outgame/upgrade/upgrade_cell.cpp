@@ -40,12 +40,12 @@ void UpgradeCell<Kind>::Initialize(UiRect& coinRoot) {
 
 template <class Kind>
 void UpgradeCell<Kind>::SetPurchaseEvent() {
-    _upgradeBtn->Clicked().Subscribe(*this, Throttled(InputInterval, [this] { UpgradeForCoins(); }));
+    ButtonExtension::OnClick(*_upgradeBtn, *this, Throttled(InputInterval, [this] { UpgradeForCoins(); }));
 }
 
 template <class Kind>
 void UpgradeCell<Kind>::SetRewardEvent() {
-    _rewardBtn->Clicked().Subscribe(*this, Throttled(InputInterval, [this] { UpgradeForVideo(); }));
+    ButtonExtension::OnClick(*_rewardBtn, *this, Throttled(InputInterval, [this] { UpgradeForVideo(); }));
 }
 
 template <class Kind>
@@ -99,8 +99,9 @@ void UpgradeCell<Kind>::OpenDetails() const {
 template <class Kind>
 void UpgradeCell<Kind>::UpgradeForCoins() {
     const CardService<Kind>& cards = CardsOf<Kind>();
-    GAM::I()->PlaySE(HybridSeName::Tap);
+    // The button also opens the special offer of a locked card, which sounds for itself.
     if (!Upgrade(cards.GetNextNeedCoinCount(_row->Id, cards.Level(_row->Id)))) return;
+    GAM::I()->PlaySE(HybridSeName::Tap);
     if (HighlightMask* mask = HighlightMask::Open(); mask && IsChara) mask->Close();
     Run(OnUpgrade());
 }

@@ -18,6 +18,8 @@ protected:
         AddLastingManagers(Scenes::Active());
         Service::Ad()->InitSdk({});
         RunFrames(3);
+        TakeEvents();
+        TakeEvents("app");
     }
 
     static void SetOutcome(VideoOutcome outcome) { static_cast<DesktopAds&>(*Sdks::I().ads).SetVideoOutcome(outcome); }
@@ -47,6 +49,8 @@ TEST_F(AdServiceTest, AStartedVideoEndsExactlyOnceAndGivesTheSoundBack) {
         RunSeconds(4);
         EXPECT_EQ(std::exchange(log, {}), expected);
         EXPECT_EQ(Volume(), 1);
+        EXPECT_THAT(TakeEvents(), testing::ElementsAre("Ads:Reward"));
+        EXPECT_THAT(TakeEvents("app"), testing::ElementsAre("Ads_Reward"));
     }
 }
 

@@ -89,6 +89,13 @@ TEST_F(HybridRaceTest, OnlyAWatchedVideoGivesABoost) {
     EXPECT_EQ(Race().StartBoostType, StartBoostType::StartSnowUp);
     EXPECT_TRUE(Buttons("StartBtn").empty());
     EXPECT_EQ(Racer().SnowCount.Value(), Racer().LimitSnowCount);
+
+    // Each video on screen is reported, watched to the end or not.
+    const std::vector<std::string> shown{"HybridReward:StartSnowUp", "HybridReward0004:StartSnowUp", "StartReward:0004",
+                                         "Ads:Reward"};
+    std::vector<std::string> twice = shown;
+    twice.insert(twice.end(), shown.begin(), shown.end());
+    EXPECT_EQ(TakeEvents(), twice);
 }
 
 TEST_F(HybridRaceTest, TheClockRunsOnlyDuringTheRaceAndEndsIt) {

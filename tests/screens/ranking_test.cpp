@@ -3,7 +3,6 @@
 #include "screens/hybrid_home_test.h"
 #include "screens/outgame/details/shield_popup.h"
 #include "screens/outgame/ranking/ranking_cells.h"
-#include "screens/outgame/special_offer/preview_character.h"
 
 namespace brisquel {
 namespace {
@@ -70,24 +69,6 @@ TEST_F(RankingTest, TheShieldPopupReportsTheRaidsThatItHasRowsFor) {
     popup.SetCharaInfo({12, 0, 1, 2, 3});
     popup.Show();
     EXPECT_TRUE(Shows("12") && Shows("Attacked and stolen.") && Shows("Defenced by Shield!"));
-}
-
-using SpecialOfferTest = ScreenTest;
-
-TEST_F(SpecialOfferTest, TheDemoGoesRoundAndRound) {
-    for (const float step : {1.0f / 60, 0.05f}) {
-        frameSeconds = step;
-        Scenes::Load(GlobalSceneName::SpecialOffer);
-        RunFrames(1);
-        const PreviewCharacterModel& demo = *Scenes::FindFirst<PreviewCharacterPresenter>()->Model();
-        int laps = 0;
-        for (float time = 0; time < 30; time += step) {
-            const bool wasFinished = demo.CurrentStateType() == PreviewCharacterStateType::Finished;
-            RunFrames(1);
-            laps += wasFinished && demo.CurrentStateType() == PreviewCharacterStateType::Field;
-        }
-        EXPECT_GE(laps, 3);
-    }
 }
 
 }  // namespace

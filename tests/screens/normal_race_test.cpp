@@ -63,6 +63,21 @@ TEST_F(NormalRace, AWinIsBookedAndPaidOnce) {
     EXPECT_THAT(TakeEvents(), ElementsAre("Start:0001", StartsWith("PlayTime0001:"), "Clear:0001"));
 }
 
+TEST_F(NormalRace, TheClearPanelsRectangleGoesWithItHoweverTheSceneIsLeft) {
+    for (const bool isFinished : {true, false}) {
+        Finish(InGameState::Win);
+        Broker::Publish(std::string(GlobalEventName::Clear));
+        EXPECT_TRUE(Shows("Collect them all!"));
+        if (isFinished) {
+            Tap("NextBtn");
+        } else {
+            Scenes::Load(GlobalSceneName::Home);
+        }
+        RunSeconds(2);
+        EXPECT_FALSE(Shows("Collect them all!")) << isFinished;
+    }
+}
+
 TEST_F(NormalRace, TheRouletteSwingsLeftFirstAndStopsAtTheTap) {
     const std::pair<float, int> stops[] = {{0.02f, 5}, {0.15f, 3}, {0.5f, 2}, {1, 5}, {1.5f, 2}, {2.15f, 3}};
     for (const auto& [seconds, multiplier] : stops) {

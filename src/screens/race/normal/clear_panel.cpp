@@ -22,6 +22,7 @@ void ClearPanel::Init(const StageOrderDTO& order) {
     KDPopupManager::I()->ShowWallet();
     Service::Ad()->HideBannerBottom();
     Service::Ad()->ShowRectangleBanner();
+    _isShowingRectangle = true;
     _roulette->SetUpRoulette();
     _coinCount = NormalMode::ScaleCoins(order.Coin, Service::Stage()->BonusRate);
     _getCoinText->SetText(fmt::format("${} is enough", _coinCount));
@@ -31,6 +32,12 @@ void ClearPanel::Init(const StageOrderDTO& order) {
     _roulette->RateChanged().Subscribe(*this, [this](int multiplier) {
         _coinText->SetText(fmt::format("+{}", NormalMode::MultiplyCoins(_coinCount, multiplier)));
     });
+}
+
+// The rectangle is the panel's own, and must not outlive it when the scene is left another way.
+void ClearPanel::OnDestroy() {
+    AdService* ads = Service::Ad();
+    if (_isShowingRectangle && ads) ads->HideRectangleBanner();
 }
 
 void ClearPanel::OnClickReward() {
@@ -63,6 +70,7 @@ void ClearPanel::Finish() {
     _nextBtn->SetInteractable(false);
     Service::Ad()->ShowBannerBottom();
     Service::Ad()->HideRectangleBanner();
+    _isShowingRectangle = false;
     NextAction.Emit();
 }
 

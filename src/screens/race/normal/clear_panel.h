@@ -21,6 +21,7 @@ public:
 private:
     friend struct ResultPanelsBlueprint;
 
+    void OnDestroy() override;
     void OnClickReward();
     void OnClickNext();
     void GrantReward(int multiplier);
@@ -37,6 +38,7 @@ private:
 
     int _coinCount = 0;
     bool _isPaid = false;
+    bool _isShowingRectangle = false;
     Routine _autoNextStream;
 };
 

@@ -26,7 +26,7 @@ def races(soak, run_all):
 def monkey(soak, run_all):
     """Random input, after each bout of which the game must still get home and be playable."""
     bouts = soak.size(6, 2)
-    players = soak.size(12, 4)
+    players = soak.size(24, 4)
 
     def rampage(seed):
         player = Player(soak, seed, ENVIRONMENTS[seed % len(ENVIRONMENTS)],

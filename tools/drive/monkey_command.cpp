@@ -15,7 +15,9 @@ namespace {
 constexpr float LongestRest = 0.4f;
 constexpr float LongestPause = 3;
 constexpr float LongestSpurt = 10;
-constexpr int SpurtsPerRace = 8;
+constexpr float LongestRace = 150;
+constexpr float StandingChance = 0.3f;
+constexpr float AstrayInRaceChance = 0.9f;
 constexpr float SecondsPerDay = 24 * 60 * 60;
 constexpr float DayAwayChance = 0.05f;
 constexpr std::array Keys{Key::Enter, Key::Escape, Key::Backspace, Key::Space, Key::Up, Key::Left, Key{'d'}, Key{'s'}};
@@ -31,10 +33,16 @@ Vec2 AnyPoint(RandomStream& chance) {
     return Vec2(x, chance.Value()) * Screen::CanvasSize();
 }
 
-/// Taps that are aimed get through screens far sooner than blind ones.
+bool IsRaceOver() {
+    return !InGameManager::I() || !InGameManager::I()->IsPlaying();
+}
+
+/// Taps that are aimed get through screens far sooner than blind ones. In a race the one button there leaves it, so
+/// there they mostly go astray, or hardly a race would be run to its end.
 Vec2 AnyButtonPoint(RandomStream& chance) {
     const std::vector<TappableButton> buttons = TappableButtons();
-    return buttons.empty() ? AnyPoint(chance) : AnyOf(buttons, chance).point;
+    const bool isAstray = !IsRaceOver() && chance.Value() < AstrayInRaceChance;
+    return buttons.empty() || isAstray ? AnyPoint(chance) : AnyOf(buttons, chance).point;
 }
 
 void DoubleTap(Driver& driver) {
@@ -61,19 +69,26 @@ void LeaveAndReturn(Driver& driver) {
     driver.GetApp().SetPaused(false);
 }
 
-/// Blind hands alone would never win, nor see what follows a win.
-void RaceProperly(Driver& driver) {
+/// Lets the autopilot hold the stick for a while, or until the race is over.
+void Steer(Driver& driver, float seconds) {
     Autopilot pilot;
     const Owner steering;
     driver.BeforeFrame().Subscribe(steering, [&] { driver.HoldStick(pilot.Steer()); });
-    const auto isOver = [] { return !InGameManager::I() || !InGameManager::I()->IsPlaying(); };
-    std::ignore = driver.RunUntil(isOver, driver.Chance().Range(0.0f, LongestSpurt));
+    std::ignore = driver.RunUntil(IsRaceOver, seconds);
     driver.HoldStick({});
 }
 
-/// The button that leaves a race is mostly the only one there, and would end nearly every race in its first second.
+/// Blind hands alone would never win, nor see what follows a win.
+void RaceProperly(Driver& driver) {
+    Steer(driver, driver.Chance().Range(0.0f, LongestSpurt));
+}
+
+/// Random hands lose most races that they don't leave, and would hardly ever see what follows a win; standing still
+/// mostly loses, and shows what follows a loss.
 void RaceToTheEnd(Driver& driver) {
-    for (int spurt = 0; spurt < SpurtsPerRace; ++spurt) RaceProperly(driver);
+    if (driver.Chance().Value() >= StandingChance) return Steer(driver, LongestRace);
+    driver.HoldStick({});
+    std::ignore = driver.RunUntil(IsRaceOver, LongestRace);
 }
 
 }  // namespace

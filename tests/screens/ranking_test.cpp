@@ -1,6 +1,7 @@
 #include "debug/debug_service.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "screens/hybrid_home_test.h"
+#include "screens/outgame/common/panel_move_controller.h"
 #include "screens/outgame/details/shield_popup.h"
 #include "screens/outgame/ranking/ranking_cells.h"
 
@@ -61,6 +62,16 @@ TEST_F(RankingTest, TypingAPIntoTheNameKeepsTheStars) {
     EXPECT_EQ(Player().Star(), 30);
     EXPECT_EQ(Player().Name(), "Pip");
     EXPECT_EQ(Player().AvatarId(), 3);
+}
+
+// Opening the popup slides the edit panel out, hidden or not; a tap on the avatar must not be undone by that slide.
+TEST_F(RankingTest, TheEditPanelOpensAtOnceAfterThePopup) {
+    Popups().Initialize();
+    Popups().ShowRanking();
+    RunSeconds(0.15f);
+    Tap("PlayerThumbnailButton");
+    RunSeconds(1);
+    EXPECT_TRUE(Scenes::FindFirst<PanelMoveController>(true)->GetObject().IsActiveInHierarchy());
 }
 
 TEST_F(RankingTest, TheShieldPopupReportsTheRaidsThatItHasRowsFor) {

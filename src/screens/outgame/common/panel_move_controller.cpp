@@ -27,6 +27,7 @@ Vec2 PanelMoveController::GetHidePosition() const {
 }
 
 Tween PanelMoveController::SlideTo(Vec2 position) {
+    // A slide that is overtaken must not finish later and switch the panel off under the new one.
     _slide.Kill();
     _slide = Tweens::AnchoredMove(Rect(), position, _def.movingTime).SetEase(_def.movingEase);
     return _slide;

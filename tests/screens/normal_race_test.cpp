@@ -3,6 +3,7 @@
 #include "engine/core/broker.h"
 #include "racer/character_presenter.h"
 #include "screens/normal_mode_test.h"
+#include "screens/outgame/status/status_panels.h"
 #include "screens/race/normal/bonus_roulette.h"
 
 namespace brisquel {
@@ -18,6 +19,11 @@ protected:
         Service::Ad()->InitSdk([] {});
         Reload();
         TakeEvents();
+    }
+
+    /// The wallet shows the coins of its last showing, which the panels and the scene load give it.
+    static std::string WalletText() {
+        return Scenes::FindFirst<WalletPanel>()->GetObject().GetInChildren<Text>()->GetText();
     }
 
     /// Runs until the race is decided and its panel is up. The stick is let go on the field of that level.
@@ -107,10 +113,12 @@ TEST_F(NormalRace, TheRouletteVideoPaysInPlaceOfThePlainCoins) {
         RunSeconds(1);
         Tap("RewardBtn");
         EXPECT_TRUE(Shows("Tap to Next Stage"));
+        EXPECT_EQ(WalletText(), std::to_string(before));
         if (tapsOn) Tap("NextBtn");
         RunSeconds(tapsOn ? 0 : 2);
         EXPECT_EQ(Race(), InGameState::Ready);
         EXPECT_EQ(Player().Coin(), before + 500);
+        EXPECT_EQ(WalletText(), std::to_string(before + 500));
     }
 }
 

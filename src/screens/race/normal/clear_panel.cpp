@@ -9,6 +9,7 @@
 #include "platform/ad_service.h"
 #include "screens/normal_mode.h"
 #include "screens/race/normal/bonus_roulette.h"
+#include "services/player_service.h"
 #include "services/stage_service.h"
 
 namespace brisquel {
@@ -47,7 +48,7 @@ void ClearPanel::OnClickReward() {
 
 void ClearPanel::OnClickNext() {
     Finish();
-    if (!std::exchange(_isPaid, true)) NormalMode::GrantCoins(_coinCount);
+    if (!std::exchange(_isPaid, true)) Service::Player()->AddCoin(_coinCount);
 }
 
 void ClearPanel::GrantReward(int multiplier) {
@@ -55,7 +56,7 @@ void ClearPanel::GrantReward(int multiplier) {
     const int coins = NormalMode::MultiplyCoins(_coinCount, multiplier);
     DisableRewardBtn(coins);
     _getCoinText->SetText("Tap to Next Stage");
-    NormalMode::GrantCoins(coins);
+    Service::Player()->AddCoin(coins);
     _autoNextStream = After(AutoNextSeconds, [this] { Finish(); });
 }
 

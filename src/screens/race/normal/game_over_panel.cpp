@@ -35,7 +35,7 @@ void GameOverPanel::Settle(int coins, Way way) {
     for (const Ref<Button>& button : {_nextBtn, _addCoinBtn, _skipLevelBtn}) button->SetEnabled(false);
 
     const SaveBatch batch;
-    NormalMode::GrantCoins(coins);
+    Service::Player()->AddCoin(coins);
     if (way == Way::Skip) {
         Service::Stage()->ResetNowStage();
         NormalMode::AdvanceStage();

@@ -145,7 +145,7 @@ Task InGamePresenter::GameOverAsync() {
 }
 
 Task InGamePresenter::AutoNextCoroutine() {
-    NormalMode::GrantCoins(NormalMode::ScaleCoins(_model.Order.Coin, Service::Stage()->BonusRate));
+    Service::Player()->AddCoin(NormalMode::ScaleCoins(_model.Order.Coin, Service::Stage()->BonusRate));
     if (Service::Param()->IsOn("show_auto_skin_popup")) co_await _view->ShowNormalSkinPopup();
     _view->ShowReviewPopup();
     Scenes::Load(GlobalSceneName::InGame);

@@ -1,10 +1,7 @@
 #include "screens/normal_mode.h"
 
 #include "engine/ui/button.h"
-#include "framework/hybrid_const.h"
-#include "framework/kd_audio_manager.h"
 #include "framework/kd_vibrate_manager.h"
-#include "framework/popup/kd_popup_manager.h"
 #include "framework/service.h"
 #include "platform/ad_service.h"
 #include "platform/analytics_service.h"
@@ -28,12 +25,6 @@ void OnTap(Button& button, const Owner& owner, std::function<void()> action) {
 void PlayVideo(const Owner& owner, RewardType occasion, std::function<void()> onSuccess) {
     Service::Ad()->ShowRewardVideoAd(owner, std::move(onSuccess), {},
                                      [occasion] { Service::Analytics()->SendRewardType(occasion); });
-}
-
-void GrantCoins(int coins) {
-    Service::Player()->AddCoin(coins);
-    KDPopupManager::I()->ShowWallet();
-    GAM::I()->PlaySE(HybridSeName::Coin);
 }
 
 int ScaleCoins(int coins, float rate) {

@@ -17,8 +17,6 @@ void Vibrate();
 void OnTap(Button& button, const Owner& owner, std::function<void()> action);
 /// Reports the occasion when the video starts. One that fails, or isn't there, does nothing.
 void PlayVideo(const Owner& owner, RewardType occasion, std::function<void()> onSuccess);
-/// Adds and saves the coins, and lets the player see and hear it.
-void GrantCoins(int coins);
 /// `coins` times `rate` in single precision, without the fraction.
 int ScaleCoins(int coins, float rate);
 /// Stops at the ends of `int`.

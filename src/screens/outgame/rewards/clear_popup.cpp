@@ -11,6 +11,7 @@
 #include "platform/ad_service.h"
 #include "screens/normal_mode.h"
 #include "services/parameter_service.h"
+#include "services/player_service.h"
 #include "services/stage_service.h"
 
 namespace brisquel {
@@ -47,7 +48,7 @@ void ClearPopup::SetCoins(int coins) {
 void ClearPopup::OnClickNext() {
     _nextBtn->SetEnabled(false);
     _rewardBtn->SetEnabled(false);
-    NormalMode::GrantCoins(_coins);
+    Service::Player()->AddCoin(_coins);
     Scenes::Load(GlobalSceneName::InGame);
     // The popup layer outlasts the scene.
     Hide();

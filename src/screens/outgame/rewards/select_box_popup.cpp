@@ -48,7 +48,7 @@ void BoxCell::Init(int coin, std::function<void()> onClick, const SkinDTO* skin)
         const SaveBatch batch;
         if (holdsSkin) GrantSkin(*skin);
         _animator->Play(OpenStateName);
-        NormalMode::GrantCoins(coin);
+        Service::Player()->AddCoin(coin);
         onClick();
     });
     _skinItem->SetActive(holdsSkin);

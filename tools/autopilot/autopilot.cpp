@@ -28,6 +28,10 @@ constexpr int DodgeDirections = 16;
 constexpr float SpareSnow = 2;
 /// And how much more to the last one, for the finale.
 constexpr float FinaleSnow = 7;
+/// Less way than this in that long is standing against something.
+constexpr float LeastProgress = 0.5f;
+constexpr double BlockedSeconds = 1.5;
+constexpr double DetourSeconds = 1.5;
 
 /// The snow that finishing the gimmick takes.
 float CostOf(const BaseGimmick& gimmick) {
@@ -86,14 +90,32 @@ Vec2 Autopilot::RunOverField(const CharacterPresenter& player) {
     const CharacterModel& model = player.Model();
     const Vec3 position = player.GetObject().Position();
     const std::vector<Hazard> hazards = FindHazards(player);
-    if (!_waypoint || glm::distance(*_waypoint, position) < WaypointReach || Time::Now() > _waypointExpiry) {
+    const bool isBlocked = IsBlocked(player);
+    if (isBlocked) _detourEnd = Time::Now() + DetourSeconds;
+    if (!_waypoint || isBlocked || glm::distance(*_waypoint, position) < WaypointReach ||
+        Time::Now() > _waypointExpiry) {
         _waypoint = ChooseWaypoint(player, hazards);
         _waypointExpiry = Time::Now() + WaypointSeconds;
     }
     // Having made up its mind it is harder to put off, or the rounding of the snow count would make it zigzag.
     _isOffToBuild = IsReadyToBuild(player, _isOffToBuild ? SpareSnow : 0);
-    const Vec3 target = _isOffToBuild ? model.CurrentGimmick->StartTransform().Position() : *_waypoint;
+    const bool isOnDetour = Time::Now() < _detourEnd;
+    const Vec3 target = _isOffToBuild && !isOnDetour ? model.CurrentGimmick->StartTransform().Position() : *_waypoint;
     return Dodge(player, model.CurrentField->DirectionTo(position, target), hazards);
+}
+
+bool Autopilot::IsBlocked(const CharacterPresenter& player) {
+    const Vec3 position = player.GetObject().Position();
+    const bool isMoving =
+        !player.Model().IsIn(CharacterStateType::Normal) || glm::distance(position, _lastPlace) > LeastProgress;
+    if (isMoving || _lastProgress == 0) {
+        _lastPlace = position;
+        _lastProgress = Time::Now();
+        return false;
+    }
+    if (Time::Now() - _lastProgress < BlockedSeconds) return false;
+    _lastProgress = Time::Now();
+    return true;
 }
 
 Vec3 Autopilot::ChooseWaypoint(const CharacterPresenter& player, const std::vector<Hazard>& hazards) {

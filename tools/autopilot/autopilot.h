@@ -29,6 +29,8 @@ private:
     static Vec2 Dodge(const CharacterPresenter& player, Vec2 wanted, const std::vector<Hazard>& hazards);
 
     Vec2 RunOverField(const CharacterPresenter& player);
+    /// Whether it has stood against something that is no hazard (a prop, a racer) for too long.
+    bool IsBlocked(const CharacterPresenter& player);
     Vec3 ChooseWaypoint(const CharacterPresenter& player, const std::vector<Hazard>& hazards);
 
     /// Apart from the game's random source.
@@ -36,6 +38,10 @@ private:
     std::optional<Vec3> _waypoint;
     double _waypointExpiry = 0;
     bool _isOffToBuild = false;
+    Vec3 _lastPlace{};
+    double _lastProgress = 0;
+    /// Until then it heads for its waypoint, whatever it is off to do.
+    double _detourEnd = 0;
 };
 
 }  // namespace brisquel

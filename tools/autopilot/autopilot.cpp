@@ -108,12 +108,12 @@ bool Autopilot::IsBlocked(const CharacterPresenter& player) {
     const Vec3 position = player.GetObject().Position();
     const bool isMoving =
         !player.Model().IsIn(CharacterStateType::Normal) || glm::distance(position, _lastPlace) > LeastProgress;
-    if (isMoving || _lastProgress == 0) {
+    if (isMoving || !_lastProgress) {
         _lastPlace = position;
         _lastProgress = Time::Now();
         return false;
     }
-    if (Time::Now() - _lastProgress < BlockedSeconds) return false;
+    if (Time::Now() - *_lastProgress < BlockedSeconds) return false;
     _lastProgress = Time::Now();
     return true;
 }

@@ -39,7 +39,8 @@ private:
     double _waypointExpiry = 0;
     bool _isOffToBuild = false;
     Vec3 _lastPlace{};
-    double _lastProgress = 0;
+    /// When it last got anywhere; none before its first look.
+    std::optional<double> _lastProgress;
     /// Until then it heads for its waypoint, whatever it is off to do.
     double _detourEnd = 0;
 };

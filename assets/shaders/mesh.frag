@@ -18,14 +18,12 @@ in vec3 vUvFog;
 out vec4 oColor;
 
 #ifdef LIT
-const vec3 Blur = vec3(0.0004, 0.0004, 0.0);
-
-// 1 in the sun and 0 in shadow. Shadows fade out towards the rim of the map.
+// 1 in the sun and 0 in shadow. The filtered lookup softens the edge over two texels of the map, and shadows fade out
+// towards the rim of the map.
 float Sunshine() {
     vec3 fromCenter = abs(vShadowPoint - 0.5);
     float rim = clamp(max(max(fromCenter.x, fromCenter.y), fromCenter.z) * 16.0 - 7.0, 0.0, 1.0);
-    float sunshine = texture(uShadowMap, vShadowPoint + Blur) + texture(uShadowMap, vShadowPoint - Blur);
-    return max(sunshine * 0.5, rim);
+    return max(texture(uShadowMap, vShadowPoint), rim);
 }
 #endif
 

@@ -1,6 +1,8 @@
 #include "engine/render/gl.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include <GLES3/gl3.h>
 
@@ -52,6 +54,20 @@ void Geometry::UploadBytes(std::span<const std::byte> vertices, std::size_t stri
         glVertexAttribPointer(location++, attribute.floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
                               reinterpret_cast<const void*>(attribute.offset));
     }
+}
+
+bool IsSoftware() {
+    static const bool isSoftware = [] {
+        const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+        const std::string_view name = renderer ? renderer : "";
+        return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
+                                   [&](std::string_view software) { return name.find(software) != name.npos; });
+    }();
+    return isSoftware;
+}
+
+void SettleOnSoftware() {
+    if (IsSoftware()) glFinish();
 }
 
 DrawStats& Stats() {

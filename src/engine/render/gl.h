@@ -83,6 +83,12 @@ struct DrawStats {
 
 DrawStats& Stats();
 
+/// Whether the pictures are drawn by the CPU, as on a machine without a graphics card.
+bool IsSoftware();
+/// On a software driver, waits until what has been queued is drawn. Such a driver waits by itself at the first draw
+/// that reads a texture still being drawn, but it costs it less to wait before anything else is queued.
+void SettleOnSoftware();
+
 /// Draws a range of the bound geometry's indices, and counts it.
 void DrawTriangles(std::size_t indexCount, std::size_t firstIndex = 0, std::size_t instances = 1);
 /// Draws the square from (-1, -1) to (1, 1), its corners at attribute location 0.

@@ -32,6 +32,15 @@ struct MeshData {
     void UploadTo(gl::Geometry& geometry) const;
 };
 
+/// The triangles of a mesh with nothing but positions, each position once. A crease or a change of colour splits a
+/// vertex, so most meshes have far fewer positions than vertices, and a depth pass reads nothing else.
+struct MeshShape {
+    std::vector<Vec3> positions;
+    std::vector<std::uint32_t> indices;
+
+    static MeshShape Of(const MeshData& data);
+};
+
 /// Geometry that never changes, shared by all that show it. It goes to the GPU when first drawn.
 class Mesh {
 public:
@@ -40,11 +49,14 @@ public:
     const MeshData& Data() const { return _data; }
     const Bounds& GetBounds() const { return _bounds; }
     void Bind() const;
+    /// Binds its `MeshShape`, which goes to the GPU when first drawn too.
+    void BindShape() const;
 
 private:
     MeshData _data;
     Bounds _bounds;
     mutable gl::Geometry _geometry;
+    mutable gl::Geometry _shape;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -48,7 +48,9 @@ void MeshPass::DrawBlended(const DrawList& list, const Setup& setup) {
 void MeshPass::DrawDepth(const DrawList& list) {
     _depthProgram.Use();
     _depthProgram.Set("uViewProjection", list.GetViewpoint().Matrix());
-    for (const Items items : {Items(list.Broad()), Items(list.Detailed())}) DrawBatches(items, [](const Material&) {});
+    for (const Items items : {Items(list.Broad()), Items(list.Detailed())})
+        DrawBatches(
+            items, [](const Material&) {}, true);
 }
 
 void MeshPass::DrawShaded(Items items, const Setup& setup) {
@@ -64,7 +66,7 @@ void MeshPass::DrawShaded(Items items, const Setup& setup) {
     });
 }
 
-void MeshPass::DrawBatches(Items items, const std::function<void(const Material&)>& prepare) {
+void MeshPass::DrawBatches(Items items, const std::function<void(const Material&)>& prepare, bool isShapeOnly) {
     UploadInstances(items);
     for (std::size_t first = 0, end = 0; first < items.size(); first = end) {
         const DrawList::Item& item = items[first];
@@ -73,7 +75,11 @@ void MeshPass::DrawBatches(Items items, const std::function<void(const Material&
 
         prepare(*item.material);
         SetSides(item);
-        item.mesh ? item.mesh->Bind() : _generated.Bind();
+        if (!item.mesh) {
+            _generated.Bind();
+        } else {
+            isShapeOnly ? item.mesh->BindShape() : item.mesh->Bind();
+        }
         PointAtInstance(first);
         gl::DrawTriangles(item.indexCount, item.firstIndex, end - first);
     }

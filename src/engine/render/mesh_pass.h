@@ -21,7 +21,8 @@ public:
     void DrawDepth(const DrawList& list);
 
 private:
-    void DrawBatches(Items items, const std::function<void(const Material&)>& prepare);
+    /// `isShapeOnly` binds the meshes' positions alone, for a program that reads nothing else of a vertex.
+    void DrawBatches(Items items, const std::function<void(const Material&)>& prepare, bool isShapeOnly = false);
     void UploadInstances(Items items);
     void PointAtInstance(std::size_t index);
     gl::Program& ProgramFor(const Material& material);

@@ -47,6 +47,9 @@ void Pipeline::DrawDraft(Picture& picture, Pixels size, Draft& draft) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     _shadows.Draw(picture.casters, _meshes);
+    // Before the clear below: a software driver that waits for the shadows with a clear queued behind them fills that
+    // clear as a pass of its own.
+    gl::SettleOnSoftware();
 
     if (!draft || draft->Size() != size) draft.emplace(size, true);
     draft->BindAsTarget();
@@ -62,6 +65,8 @@ void Pipeline::DrawDraft(Picture& picture, Pixels size, Draft& draft) {
     _meshes.DrawShaded(picture.visible.Detailed(), setup);
     _meshes.DrawBlended(picture.visible, setup);
     glDisable(GL_DEPTH_TEST);
+    // The draft is smoothed next.
+    gl::SettleOnSoftware();
 }
 
 void Pipeline::ApplyLight(gl::Program& program, const Picture& picture) {

@@ -8,7 +8,7 @@
 namespace brisquel {
 namespace {
 
-constexpr int Resolution = 1536;
+constexpr int Resolution = 1024;
 constexpr int TextureUnit = 1;
 
 }  // namespace

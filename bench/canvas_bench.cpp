@@ -43,7 +43,7 @@ void MeasureCanvas() {
     BuildCardList(Object::Create("Canvas").Add<Canvas>().GetObject());
     const auto draw = [&] {
         renderer.Paint();
-        DrawWorld(renderer.CoversScreen());
+        DrawWorld(renderer.Hidden());
         renderer.Draw();
         window.Finish();
     };

@@ -18,7 +18,7 @@ void MeasureSampler() {
     Instantiate([](Object& root) { BuildSamplerScene(root, 60'000); });
     const auto draw = [&] {
         canvas.Paint();
-        DrawWorld();
+        DrawWorld(canvas.Hidden());
         canvas.Draw();
         window.Finish();
     };

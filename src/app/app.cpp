@@ -60,7 +60,7 @@ Window& App::GetWindow() {
 void App::Draw() {
     GetWindow();
     _canvasRenderer.Paint();
-    DrawWorld(_canvasRenderer.CoversScreen());
+    DrawWorld(_canvasRenderer.Hidden());
     _canvasRenderer.Draw();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/pipeline.h"
 
+#include <vector>
+
 #include <GLES3/gl3.h>
 
 namespace brisquel {
@@ -14,6 +16,19 @@ void UploadTextures(const DrawList& list) {
     }
 }
 
+/// The parts of a rectangle of `size` that lie outside `hole`: up to four bands.
+std::vector<PixelRect> BandsAround(Pixels size, PixelRect hole) {
+    const Pixels low = glm::clamp(hole.origin, Pixels(0), size);
+    const Pixels high = glm::clamp(hole.origin + hole.size, low, size);
+    if (low.x == high.x || low.y == high.y) return {{{}, size}};
+    std::vector<PixelRect> bands{{{0, 0}, {size.x, low.y}},
+                                 {{0, high.y}, {size.x, size.y - high.y}},
+                                 {{0, low.y}, {low.x, high.y - low.y}},
+                                 {{high.x, low.y}, {size.x - high.x, high.y - low.y}}};
+    std::erase_if(bands, [](const PixelRect& band) { return band.size.x == 0 || band.size.y == 0; });
+    return bands;
+}
+
 void Clear(Color color) {
     glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -26,11 +41,17 @@ Pipeline& Pipeline::Shared() {
     return pipeline;
 }
 
-void Pipeline::DrawToScreen(Picture& picture, PixelRect area) {
+void Pipeline::DrawToScreen(Picture& picture, PixelRect area, PixelRect hidden) {
     DrawDraft(picture, area.size, _screenDraft);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(area.origin.x, area.origin.y, area.size.x, area.size.y);
-    Smooth(*_screenDraft, false);
+    // A screen's worth of pixels is dear on a software driver, so what is going to be painted over is left alone.
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelRect& band : BandsAround(area.size, hidden)) {
+        glScissor(area.origin.x + band.origin.x, area.origin.y + band.origin.y, band.size.x, band.size.y);
+        Smooth(*_screenDraft, false);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Pipeline::DrawToTexture(Picture& picture, const RenderTexture& target) {

@@ -28,7 +28,8 @@ public:
     /// The one pipeline, so that each shader is compiled once.
     static Pipeline& Shared();
 
-    void DrawToScreen(Picture& picture, PixelRect area);
+    /// Leaves `hidden`, a part of the area from its bottom left, as it was.
+    void DrawToScreen(Picture& picture, PixelRect area, PixelRect hidden = {});
     void DrawToTexture(Picture& picture, const RenderTexture& target);
     /// Frees the memory that drawing to textures has taken.
     void ReleaseTextureDraft() { _textureDraft.reset(); }

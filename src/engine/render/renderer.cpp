@@ -71,15 +71,17 @@ void ClearScreen() {
 
 }  // namespace
 
-void DrawWorld(bool isCovered) {
+void DrawWorld(PixelRect hidden) {
     gl::Stats() = {};
     DrawTargets();
 
+    const PixelRect area = Screen::PlayArea();
+    const bool isCovered = hidden.origin == Pixels() && glm::all(glm::greaterThanEqual(hidden.size, area.size));
     const Camera* main = isCovered ? nullptr : Camera::Main();
-    if (!main || Screen::PlayArea().size != Screen::Size()) ClearScreen();
+    if (!main || area.size != Screen::Size()) ClearScreen();
     if (!main) return;
     Picture picture = PictureOf(*main);
-    Pipeline::Shared().DrawToScreen(picture, Screen::PlayArea());
+    Pipeline::Shared().DrawToScreen(picture, area, hidden);
 }
 
 }  // namespace brisquel

@@ -21,8 +21,14 @@ void CanvasRenderer::Paint() {
     _mesh.Build();
 }
 
-bool CanvasRenderer::CoversScreen() const {
-    return _mesh.Covers(Area{{0, 0}, Screen::CanvasSize()}.Grown(-0.4f / Screen::PixelsPerUnit()));
+PixelRect CanvasRenderer::Hidden() const {
+    const Area cover = _mesh.LargestCover();
+    if (cover.IsEmpty()) return {};
+    // The pixels whose centres lie clearly inside.
+    const float scale = Screen::PixelsPerUnit();
+    const Pixels low(glm::floor(cover.min * scale - 0.4f) + 1.0f);
+    const Pixels high(glm::ceil(cover.max * scale - 0.6f));
+    return {low, glm::max(high - low, 0)};
 }
 
 void CanvasRenderer::Draw() {

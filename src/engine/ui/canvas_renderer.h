@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/program.h"
+#include "engine/render/screen.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/paint/canvas_mesh.h"
 
@@ -11,7 +12,9 @@ class CanvasRenderer {
 public:
     /// Works out this frame's triangles.
     void Paint();
-    bool CoversScreen() const;
+    /// The largest part of the play area, in pixels from its bottom left, that this frame paints over with opaque
+    /// colour. All of it when the interface hides the world.
+    PixelRect Hidden() const;
     /// Over the play area of the bound screen.
     void Draw();
 

@@ -1,4 +1,5 @@
 #include "engine/host/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/image.h"
@@ -25,7 +26,7 @@ protected:
     void Draw() {
         RunFrames(1);
         renderer.Paint();
-        DrawWorld(renderer.CoversScreen());
+        DrawWorld(renderer.Hidden());
         renderer.Draw();
         picture = window.Capture();
     }
@@ -50,7 +51,7 @@ TEST_F(DrawingTest, OpaqueAndBlendedShapesKeepTheirOrderWithoutSeams) {
     AddPlate(card, RectDef::Centered({90, 90}), Red, 10).GetObject().Rotate({0, 0, 30});
     Draw();
 
-    EXPECT_TRUE(renderer.CoversScreen());
+    EXPECT_EQ(renderer.Hidden().size, Screen::PlayArea().size);
     EXPECT_THAT(At({319, 0}), IsNear({0, 0, 1}));
     EXPECT_THAT(At({145, 145}), IsNear({0, 0.5f, 0.5f}, 0.01f));
     for (float y = -125; y <= 125; ++y) {
@@ -71,6 +72,29 @@ TEST_F(DrawingTest, MasksGroupsAndFillsReachThePicture) {
 
     EXPECT_THAT(At({50, 50}), IsNear({0.5f, 0, 0.5f}, 0.01f));
     for (const Vec2& bare : {Vec2(50, -50), Vec2(-50, 50), Vec2(150, 50)}) EXPECT_THAT(At(bare), IsNear({0, 0, 1}));
+}
+
+TEST_F(DrawingTest, TheWorldIsLeftOutOnlyWhereAnOpaquePlateWillBe) {
+    canvas.Get<RoundedRect>()->SetEnabled(false);
+    Camera& camera = Object::Create("Camera").Add<Camera>();
+    camera.background = Blue;
+    Draw();
+    ASSERT_THAT(At({0, 0}), IsNear({0, 0, 1}));
+
+    // What is not drawn again would still be blue.
+    camera.background = Red;
+    AddPlate(canvas, RectDef::Centered({201.3f, 150.7f}), Green);
+    AddPlate(canvas, RectDef::Centered({90, 300}), Green.WithAlpha(0.5f));
+    Draw();
+    const PixelRect hidden = renderer.Hidden();
+    EXPECT_GT(hidden.size.x * hidden.size.y, 0);
+    const PixelRect area = Screen::PlayArea();
+    for (int y = 0; y < area.size.y; ++y) {
+        for (int x = area.origin.x; x < area.origin.x + area.size.x; ++x)
+            ASSERT_EQ(picture.At(x, y).b, 0) << x << ", " << y;
+    }
+    EXPECT_THAT(At({0, 0}), IsNear({0, 1, 0}));
+    EXPECT_THAT(At({0, 140}), IsNear({0.5f, 0.5f, 0}, 0.01f));
 }
 
 TEST_F(DrawingTest, TextIsCentredWithinItsOutlineAndSurvivesAScreenOfOnePixel) {

@@ -56,6 +56,12 @@ bool CanvasMesh::Covers(const Area& area) const {
     return std::ranges::any_of(_covers, [&](const Area& cover) { return cover.Overlap(area) == area; });
 }
 
+Area CanvasMesh::LargestCover() const {
+    const auto area = [](const Area& cover) { return cover.Size().x * cover.Size().y; };
+    const auto largest = std::ranges::max_element(_covers, {}, area);
+    return largest == _covers.end() ? Area{} : *largest;
+}
+
 void CanvasMesh::AddUncovered(Polygon polygon, const Piece& piece, std::size_t firstCover) {
     if (polygon.size() < 3) return;
     const Area bounds = BoundsOf(polygon).Grown(-Hairline);

@@ -34,6 +34,8 @@ public:
     const std::vector<Batch>& Batches() const { return _batches; }
     /// Whether one opaque rectangle hides all of the area.
     bool Covers(const Area& area) const;
+    /// The opaque rectangle of the largest area, or an empty one.
+    Area LargestCover() const;
 
 private:
     struct Piece {

@@ -48,9 +48,8 @@ void MeshPass::DrawBlended(const DrawList& list, const Setup& setup) {
 void MeshPass::DrawDepth(const DrawList& list) {
     _depthProgram.Use();
     _depthProgram.Set("uViewProjection", list.GetViewpoint().Matrix());
-    for (const Items items : {Items(list.Broad()), Items(list.Detailed())})
-        DrawBatches(
-            items, [](const Material&) {}, true);
+    const auto noMaterial = [](const Material&) {};
+    for (const Items items : {Items(list.Broad()), Items(list.Detailed())}) DrawBatches(items, noMaterial, true);
 }
 
 void MeshPass::DrawShaded(Items items, const Setup& setup) {

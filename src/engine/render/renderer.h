@@ -8,7 +8,7 @@ namespace brisquel {
 /// It starts the frame's `gl::Stats`, and leaves the screen bound, its viewport on the play area, and depth test,
 /// culling and blending off.
 /// `hidden` is a part of the play area, from its bottom left, that is going to be painted over with opaque colour: the
-/// screen is left as it was there, and the main camera is spared when that is all of the play area.
+/// world may be left out there, and the main camera is spared when that is all of the play area.
 void DrawWorld(PixelRect hidden = {});
 
 }  // namespace brisquel

@@ -24,11 +24,12 @@ void CanvasRenderer::Paint() {
 PixelRect CanvasRenderer::Hidden() const {
     const Area cover = _mesh.LargestCover();
     if (cover.IsEmpty()) return {};
-    // The pixels whose centres lie clearly inside.
+    // The pixels whose centres lie inside by a tenth of a pixel or more, which the cover is sure to paint.
+    constexpr float Margin = 0.1f;
     const float scale = Screen::PixelsPerUnit();
-    const Pixels low(glm::floor(cover.min * scale - 0.4f) + 1.0f);
-    const Pixels high(glm::ceil(cover.max * scale - 0.6f));
-    return {low, glm::max(high - low, 0)};
+    const Pixels first(glm::ceil(cover.min * scale + Margin - 0.5f));
+    const Pixels end(glm::floor(cover.max * scale - Margin - 0.5f) + 1.0f);
+    return {first, glm::max(end - first, 0)};
 }
 
 void CanvasRenderer::Draw() {

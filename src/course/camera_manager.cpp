@@ -33,6 +33,7 @@ void CameraManager::ReadPlayingOffsets() {
 void CameraManager::SetPlayingCam(Object& target) {
     ReadPlayingOffsets();
     _playingCam->follow = _playingCam->lookAt = target;
+    if (_waitingCam) _waitingCam->follow = _waitingCam->lookAt = target;
 }
 
 void CameraManager::SetCircusCam(Object& target) {

@@ -11,6 +11,7 @@ class VirtualCamera;
 /// Points the virtual cameras of a race scene at racers and finales. A goal or finale camera stays on once it is on.
 class CameraManager : public KDSingletonComponent<CameraManager> {
 public:
+    /// Also the target of the view before the race, where the scene has one.
     void SetPlayingCam(Object& target);
     /// The playing camera follows the ball that the player balances on, without turning.
     void SetCircusCam(Object& target);
@@ -37,6 +38,8 @@ private:
     Ref<VirtualCamera> _normalGoalGimmickCam;
     Ref<VirtualCamera> _portalCam;
     Ref<VirtualCamera> _breakGardenGoalGimmickCam;
+    /// Shows the player before the race; null in a scene that opens otherwise. Its offsets are its own.
+    Ref<VirtualCamera> _waitingCam;
 
     bool _hasReadOffsets = false;
 };

@@ -1,6 +1,7 @@
 #include "autopilot/autopilot.h"
 #include "course/character_manager.h"
 #include "engine/core/broker.h"
+#include "engine/render/camera.h"
 #include "racer/character_presenter.h"
 #include "screens/normal_mode_test.h"
 #include "screens/outgame/status/status_panels.h"
@@ -198,6 +199,21 @@ TEST_F(NormalRace, AutoNextSkipsThePanelsAndKeepsTheOverlayOnlyWhenAskedFor) {
     EXPECT_EQ(Race(), InGameState::Ready);
     Reload();
     EXPECT_EQ(Race(), InGameState::Playing);
+}
+
+TEST_F(NormalRace, TheHomeViewFramesThePlayerInWhicheverLaneTheStagePutsIt) {
+    StartAsANewPlayer();
+    for (int stage = 1; stage <= 30; ++stage) {
+        SCOPED_TRACE(stage);
+        GD::M().Player.PlayerInfo.SetAndSave(&PlayerInfoDTO::CurrentStageNum, stage);
+        Service::Stage()->ResetNowStage();
+        Reload();
+        ASSERT_EQ(Race(), InGameState::Ready);
+        const Object& player = CharacterManager::I()->GetPlayerPresenter()->GetObject();
+        const Vec3 seen = Camera::Main()->WorldToViewport(player.Position() + Vec3(0, 1, 0));
+        EXPECT_NEAR(seen.x, 0.5f, 0.05f) << "player at x = " << player.Position().x;
+        EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(0.2f), testing::Lt(0.5f)));
+    }
 }
 
 TEST_F(NormalRace, EmptiedTablesLeaveEveryScreenUsable) {

@@ -32,13 +32,18 @@ VirtualCamera& AddVirtualCamera(Object& parent, std::string name, CameraPriority
     return camera;
 }
 
-/// Looks up the course from behind the start line, until the race is on.
-void AddWaitingCam(Object& scene, const InGameManager& race) {
-    Object& camera = AddVirtualCamera(scene, "WaitingCam", Waiting, 0.5f).GetObject();
-    camera.SetPosition({0, 4.2f, -9});
-    camera.LookAt({0, 1.9f, 0});
+/// Looks up the course from behind the player, until the race is on. It takes the player as its target together
+/// with the playing camera, so that it frames the player in whichever lane the stage puts it.
+VirtualCamera& AddWaitingCam(Object& scene, const InGameManager& race) {
+    VirtualCamera& camera = AddVirtualCamera(scene, "WaitingCam", Waiting, 0.5f);
+    camera.followOffset = {0, 4.2f, -9};
+    camera.aimOffset = {0, 1.9f, 0};
+    Object& object = camera.GetObject();
+    object.SetPosition(camera.followOffset);
+    object.LookAt(camera.aimOffset);
     race.CurrentInGameState().Subscribe(
-        camera, [&camera](InGameState state) { camera.SetActive(state == InGameState::Ready); });
+        object, [&object](InGameState state) { object.SetActive(state == InGameState::Ready); });
+    return camera;
 }
 
 /// The root of a course, with the means to bake its navigation mesh.
@@ -51,7 +56,7 @@ Object& AddStageRoot(Object& scene, Object& managers) {
 }  // namespace
 
 InGameManager& RaceRigBlueprint::BuildRace(Object& scene, const RaceRigDef& def) {
-    AddCameras(scene, def);
+    CameraManager& cameras = AddCameras(scene, def);
     Object& managers = scene.AddChild("RaceManagers");
     managers.Add<CharacterManager>();
     auto& stage = managers.Add<StageManager>();
@@ -60,11 +65,11 @@ InGameManager& RaceRigBlueprint::BuildRace(Object& scene, const RaceRigDef& def)
     stage._backdrop = BackdropBlueprint::Build(scene);
     auto& race = managers.Add<InGameManager>();
     race._joyStick = Ui::Stick(Ui::NewCanvas(scene, "StickCanvas", Ui::Order::Stick));
-    if (def.waitsBehindStartLine) AddWaitingCam(scene, race);
+    if (def.waitsBehindStartLine) cameras._waitingCam = AddWaitingCam(scene, race);
     return race;
 }
 
-void RaceRigBlueprint::AddCameras(Object& scene, const RaceRigDef& def) {
+CameraManager& RaceRigBlueprint::AddCameras(Object& scene, const RaceRigDef& def) {
     Object& root = scene.AddChild("Cameras");
     Object& main = root.AddChild("MainCamera");
     main.Add<Camera>().meshRange = 110;
@@ -84,6 +89,7 @@ void RaceRigBlueprint::AddCameras(Object& scene, const RaceRigDef& def) {
     cameras._breakGardenGoalGimmickCam = AddVirtualCamera(root, "GardenFinaleCam", Ending, 1);
     cameras._breakGardenGoalGimmickCam->followOffset = {4.5f, 7, -14};
     cameras._breakGardenGoalGimmickCam->GetObject().SetEulerAngles({19, -14, 0});
+    return cameras;
 }
 
 Showcase RaceRigBlueprint::BuildShowcase(Object& scene) {

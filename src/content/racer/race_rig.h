@@ -2,6 +2,7 @@
 
 namespace brisquel {
 
+class CameraManager;
 class InGameManager;
 class Object;
 
@@ -27,7 +28,7 @@ struct RaceRigBlueprint {
     static void RegisterTemplates();
 
 private:
-    static void AddCameras(Object& scene, const RaceRigDef& def);
+    static CameraManager& AddCameras(Object& scene, const RaceRigDef& def);
 };
 
 }  // namespace brisquel

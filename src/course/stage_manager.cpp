@@ -97,6 +97,8 @@ void StageManager::CreateCourse(CourseBuilder builder, std::span<const StageCont
         CreateField(builder, row);
         for (BaseGimmick* gimmick : builder.PlaceGimmicks(row)) {
             _gimmickList.emplace_back(gimmick);
+            // Each racer takes its own lane's flag down as it leaves the gimmick.
+            if (row.IsShowAdsFlag == 1) gimmick->SetIsAdsFlag(true);
             if (showsArrows && gimmick->CharacterID() == 0) CreateTutorialArrow(*gimmick);
         }
     }

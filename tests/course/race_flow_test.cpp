@@ -99,6 +99,28 @@ TEST_F(RaceFlowTest, EachFieldBeginsWhereTheRideBeforeItEnds) {
     EXPECT_THAT(fields[1]->GetObject().Position(), IsNear(stairsEnd + Vec3(-7, gondola.Height(), gondola.Depth())));
 }
 
+TEST_F(RaceFlowTest, AFlaggedFieldFliesAFlagInEachLaneThatOnlyItsOwnRacerTakesDown) {
+    for (const auto& [env, showsCoins] : {std::pair{"prd", false}, {"testD", true}}) {
+        SCOPED_TRACE(env);
+        RestartIn(env);
+        Tables().Npc.Assign({{.Id = 1, .LimitSnowCount = 20, .SnowIncreaseDistance = 1000}});
+        StartRace({"0,1", {{.row = {.IsShowAdsFlag = 1}}, {}}});
+        const auto& gimmicks = StageManager::I()->GimmickList();
+        const auto flies = [&](int index) {
+            const bool isShown = gimmicks[index]->GetObject().Find("Flag")->IsActiveInHierarchy();
+            EXPECT_EQ(isShown, gimmicks[index]->IsAdsFlag()) << index;
+            return isShown;
+        };
+        EXPECT_THAT((std::array{flies(0), flies(1), flies(2), flies(3)}), ElementsAre(true, true, false, false));
+
+        PlaceAtStart(Racer(), 100);
+        HoldStick({0, 1});
+        ASSERT_TRUE(RunUntil([] { return Racer().FieldLevel.Value() == 1; })) << Describe();
+        EXPECT_THAT((std::array{flies(0), flies(1)}), ElementsAre(false, true));
+        EXPECT_EQ(Body().Find("CoinEffect") != nullptr, showsCoins);
+    }
+}
+
 TEST_F(RaceFlowTest, TheResultIsPublishedLateAndAStartIsReportedOncePerOrder) {
     StartRace();
     InGameManager::I()->SetCurrentStageOrder({.Id = 3});

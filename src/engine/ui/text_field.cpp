@@ -7,6 +7,16 @@
 #include "engine/ui/text.h"
 
 namespace brisquel {
+namespace {
+
+/// Controls, and the marks that reorder or isolate a run: either could make a name show other text than it holds.
+bool IsHiddenMark(char32_t code) {
+    const bool isControl = code < ' ' || (code >= 0x7F && code <= 0x9F);
+    const bool isDirectionMark = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    return isControl || isDirectionMark;
+}
+
+}  // namespace
 
 void TextField::SetText(std::string text) {
     if (text == _text) return;
@@ -58,7 +68,7 @@ void TextField::Handle(const InputEvent& event) {
 }
 
 bool TextField::Accepts(char32_t code, std::size_t length) const {
-    if (code < ' ' || std::cmp_greater_equal(length, _def.maxLength)) return false;
+    if (IsHiddenMark(code) || std::cmp_greater_equal(length, _def.maxLength)) return false;
     return !_def.isInteger || (code >= '0' && code <= '9') || (code == '-' && length == 0);
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/ui/highlight_mask.h"
 #include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/rounded_rect.h"
@@ -87,6 +89,17 @@ TEST_F(ControlsTest, AFocusedFieldHasTheKeysToItself) {
     EXPECT_THAT(ended, testing::ElementsAre("wé"));
     Send({.type = KeyDown, .key = Key{'w'}});
     EXPECT_EQ(Input::Steering(), Vec2(0, 1));
+}
+
+TEST_F(ControlsTest, AFieldKeepsOutMarksThatHideOrReorderItsText) {
+    auto& field = UiRect::AddChild(canvas, "Field", RectDef::Centered({200, 80})).Add<TextField>(TextFieldDef{});
+    Tap(middle);
+    // DEL, two C1 controls, and the embeddings, overrides and isolates of either direction.
+    for (const std::string_view mark : {"\x7F", "\u0085", "\u009B", "\u202A", "\u202C", "\u202E", "\u2066", "\u2069"}) {
+        Send({.type = InputEvent::Type::Text, .text = fmt::format("a{}b", mark)});
+    }
+    Send({.type = InputEvent::Type::Text, .text = "~\u00A0\u2070"});
+    EXPECT_EQ(field.GetText(), "abababababababab~\u00A0\u2070");
 }
 
 TEST_F(ControlsTest, TheStickPicksUpAFingerThatWasDownBeforeItAppeared) {

@@ -1,6 +1,7 @@
 #include "framework/kd_time_util.h"
 
-#include <cstdio>
+#include <array>
+#include <cctype>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -29,6 +30,31 @@ std::tm Calendar(std::time_t seconds) {
     std::tm fields{};
     gmtime_r(&seconds, &fields);
     return fields;
+}
+
+/// How one number of a table date is written, and the mark after it ('\0' for none).
+struct DateField {
+    std::size_t fewestDigits;
+    std::size_t mostDigits;
+    char end;
+};
+
+/// "yyyy-M-d H:mm:ss": the year, minutes and seconds have a fixed width, the others one or two digits.
+constexpr std::array<DateField, 6> MasterDateFields{
+    {{4, 4, '-'}, {1, 2, '-'}, {1, 2, ' '}, {1, 2, ':'}, {2, 2, ':'}, {2, 2, '\0'}}};
+
+/// Takes one number and its mark from the front of `text`. A sign or a blank is no digit, so it fails the read.
+std::optional<unsigned> TakeNumber(std::string_view& text, const DateField& field) {
+    std::size_t digits = 0;
+    unsigned number = 0;
+    for (; digits < field.mostDigits && digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]));
+         ++digits) {
+        number = number * 10 + static_cast<unsigned>(text[digits] - '0');
+    }
+    const bool hasEnd = field.end == '\0' || (digits < text.size() && text[digits] == field.end);
+    if (digits < field.fewestDigits || !hasEnd) return std::nullopt;
+    text.remove_prefix(digits + (field.end == '\0' ? 0 : 1));
+    return number;
 }
 
 }  // namespace
@@ -84,14 +110,15 @@ std::string GetTimeStrWithJapnanese(std::int64_t seconds) {
 }
 
 std::optional<DateTime> ParseMasterDateTime(std::string_view text) {
-    unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-    int length = 0;
-    const int fields = std::sscanf(std::string(text).c_str(), "%4u-%2u-%2u %2u:%2u:%2u%n", &year, &month, &day, &hour,
-                                   &minute, &second, &length);
-    if (fields != 6 || length != std::ssize(text)) return std::nullopt;
-
+    std::array<unsigned, MasterDateFields.size()> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        const std::optional<unsigned> number = TakeNumber(text, MasterDateFields[i]);
+        if (!number) return std::nullopt;
+        numbers[i] = *number;
+    }
+    const auto [year, month, day, hour, minute, second] = numbers;
     const auto date = std::chrono::year(static_cast<int>(year)) / std::chrono::month(month) / std::chrono::day(day);
-    if (!date.ok() || hour >= 24 || minute >= 60 || second >= 60) return std::nullopt;
+    if (!text.empty() || !date.ok() || hour >= 24 || minute >= 60 || second >= 60) return std::nullopt;
     return std::chrono::local_days(date) + 1h * hour + 1min * minute + 1s * second;
 }
 

@@ -49,6 +49,16 @@ TEST_F(Utilities, ATermIncludesBothItsEnds) {
     }
 }
 
+TEST_F(Utilities, ATableDateIsReadOnlyInItsOneForm) {
+    EXPECT_EQ(At("2024-03-05 07:04:09"), At("2024-3-5 7:04:09"));
+    // Each would be a moment that has passed, were it read.
+    for (const char* malformed : {"2024-3-5 7:4:9", " 2024-3-5 7:04:09", "2024-+3-5 7:04:09", "2024-3-5  7:04:09",
+                                  "2024-3-5 7:04: 09", "2024-3-5 7:04:09 ", "2024-3-5 007:04:09", "0024-3-5 7:04:9"}) {
+        EXPECT_EQ(KDTimeUtil::ParseMasterDateTime(malformed), std::nullopt) << malformed;
+        EXPECT_FALSE(KDTimeUtil::IsDurgingTerm(malformed, "none")) << malformed;
+    }
+}
+
 TEST_F(Utilities, ComparesVersionsByTheirFirstThreeNumbers) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"1.2.10", "1.2.9", false}, {"1.3", "1.3.0", true}, {"1.2.0", "1.1", false}, {"1.2.0.9", "1.2.0.5", true},

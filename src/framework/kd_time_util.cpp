@@ -1,5 +1,6 @@
 #include "framework/kd_time_util.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <ctime>
@@ -18,6 +19,9 @@ using std::chrono::floor;
 
 constexpr auto ServerZoneOffset = 9h;
 constexpr auto LateDayEnd = 4h;
+/// The span from 1970 to the end of the last year of four digits. An offset within it keeps the clock among dates
+/// that a calendar can hold, and can never overflow when added to the device's clock.
+constexpr std::int64_t LongestDiffTime = 253'402'300'799;
 
 std::int64_t diffTimeFromServer = 0;
 
@@ -147,11 +151,12 @@ std::int64_t DiffTimeFromServer() {
 }
 
 void SetDiffTimeFromServer(std::int64_t diff) {
-    diffTimeFromServer = diff;
+    diffTimeFromServer = std::clamp(diff, -LongestDiffTime, LongestDiffTime);
 }
 
 void AddDiffTimeFromServer(std::int64_t diff) {
-    diffTimeFromServer += diff;
+    // Both are clamped first, so that their sum can't overflow either.
+    SetDiffTimeFromServer(diffTimeFromServer + std::clamp(diff, -LongestDiffTime, LongestDiffTime));
 }
 
 void InitDiffTimeFromServer(double serverTime) {

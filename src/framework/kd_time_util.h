@@ -43,7 +43,7 @@ bool IsDurgingTerm(std::string_view start, std::string_view end, DateTime now = 
 bool IsPrevDateTime(std::string_view text, std::int64_t now);
 bool IsFutureDateTime(std::string_view text, std::int64_t now);
 
-/// Seconds that `GetNow` adds to the device's clock.
+/// Seconds that `GetNow` adds to the device's clock; either way no more than from 1970 to the end of 9999.
 std::int64_t DiffTimeFromServer();
 void SetDiffTimeFromServer(std::int64_t diff);
 void AddDiffTimeFromServer(std::int64_t diff);

@@ -1,5 +1,6 @@
 #include "debug/debug_list_view.h"
 #include "debug/debug_service.h"
+#include "engine/io/tagged_file.h"
 #include "engine/ui/text_field.h"
 #include "framework/constants.h"
 #include "framework/kd_time_util.h"
@@ -98,6 +99,21 @@ TEST_F(DebugMenuTest, EachPressMovesTheClockOnByOneUnitWhileTheMenuIsEnabled) {
     EXPECT_EQ(press(2, "PlusBtn"), "2024-3-1 12:00:00");
     DebugService::SetMenuEnabled(false);
     EXPECT_EQ(KDTimeUtil::GetTimeStr(KDTimeUtil::GetNow()), "2024-3-31 12:00:00");
+}
+
+TEST_F(DebugMenuTest, AStoredOffsetBeyondTheCalendarHoldsTheClockAtItsFarthest) {
+    for (const auto& [offset, shown, button] :
+         {std::tuple{INT64_MAX, "10054-3-5 11:59:59", "PlusBtn"}, {INT64_MIN, "-6006-3-6 12:00:01", "MinusBtn"}}) {
+        TaggedFile saveData = TaggedFile::SaveData();
+        saveData.Set(DebugService::IsManualDateTimeKey, true);
+        saveData.Set(DebugService::ManualDiffTimeKey, offset);
+        DebugService::SetMenuEnabled(true);
+        EXPECT_EQ(KDTimeUtil::GetTimeStr(KDTimeUtil::GetNow()), shown);
+
+        Use(*Open(TimePage).at(2));
+        Use(*Scenes::FindAll<DebugItem>().at(0), button);
+        EXPECT_EQ(KDTimeUtil::GetTimeStr(KDTimeUtil::GetNow()), shown);
+    }
 }
 
 TEST_F(DebugMenuTest, AStageNumberStaysAboveZeroAndTypingOpensNoPage) {

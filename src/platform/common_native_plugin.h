@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "platform/openable_url.h"
 #include "sdk/device_sdk.h"
 #include "sdk/sdks.h"
 
@@ -16,8 +18,9 @@ inline std::string GetAndroidADID() {
     return Sdks::I().device->AdvertisingId();
 }
 
+/// Opens what `OpenableUrl::Of` leaves of the address, and nothing when it refuses it.
 inline void OpenURL(const std::string& url) {
-    Sdks::I().device->OpenUrl(url);
+    if (const std::optional<std::string> openable = OpenableUrl::Of(url)) Sdks::I().device->OpenUrl(*openable);
 }
 
 }  // namespace brisquel::CommonNativePlugin

@@ -7,6 +7,7 @@
 #include "framework/kd_app_version.h"
 #include "framework/service.h"
 #include "platform/common_native_plugin.h"
+#include "platform/openable_url.h"
 #include "services/word_service.h"
 
 namespace brisquel {
@@ -55,12 +56,14 @@ void GDPRService::OpenDeleteAllMyDataMailer() const {
 }
 
 void GDPRService::OpenMailer(std::string_view address, std::string_view subject, std::string body) const {
+    const std::optional<std::string> to = OpenableUrl::MailAddress(address);
+    if (!to) return;
     ReplaceAll(body, "{os_name}", Sdks::I().device->OperatingSystem());
     ReplaceAll(body, "{app_version}", KDAppVersion::GetAppVersion());
     ReplaceAll(body, "{model}", Sdks::I().device->Model());
     ReplaceAll(body, "{idfa}", GetIDFA());
     CommonNativePlugin::OpenURL(
-        fmt::format("mailto:{}?subject={}&body={}", address, EscapeUrlData(subject), EscapeUrlData(body)));
+        fmt::format("mailto:{}?subject={}&body={}", *to, EscapeUrlData(subject), EscapeUrlData(body)));
 }
 
 }  // namespace brisquel

@@ -20,7 +20,8 @@ public:
 
     void OpenContactUsMailer() const;
     void OpenDeleteAllMyDataMailer() const;
-    /// Fills {os_name}, {app_version}, {model} and {idfa} in the body.
+    /// Fills {os_name}, {app_version}, {model} and {idfa} in the body. Opens nothing for an address that
+    /// `OpenableUrl::MailAddress` refuses.
     void OpenMailer(std::string_view address, std::string_view subject, std::string body) const;
 
 private:

@@ -1,9 +1,13 @@
 #include <cstdlib>
 
 #include "build_settings.h"
+#include "content/content.h"
+#include "content/scenes/loading_scene.h"
+#include "framework/popup/kd_popup_manager.h"
 #include "platform/gdpr_service.h"
 #include "platform/push_service.h"
 #include "platform/tenjin_service.h"
+#include "screens/outgame/settings/consent_popups.h"
 #include "sdk/notification_sdk.h"
 #include "support/game_test.h"
 
@@ -29,6 +33,44 @@ TEST_F(PlatformServicesTest, AMailIsFilledInAndEscaped) {
     Service::GDPR()->OpenMailer("a@b.example", "Q & A", "v{app_version} {idfa}?");
     EXPECT_THAT(TakeEvents("url"), ElementsAre(std::string("mailto:a@b.example?subject=Q%20%26%20A&body=v") +
                                                BuildSettings::AppVersion + "%20" + Service::GDPR()->GetIDFA() + "%3F"));
+}
+
+TEST_F(PlatformServicesTest, AMailAddressFromTheWordsIsEscapedOrRefusedWhenItWouldAddToTheLink) {
+    for (const auto& [address, opened] :
+         {std::pair{"help+game/1#x%@b.example", "mailto:help%2Bgame%2F1%23x%25@b.example?subject=S&body=B"},
+          {"evil@x.example?attach=/etc/passwd", ""},
+          {"a@x.example&cc=spy@x.example", ""},
+          {"a@x.example cc", ""},
+          {"a@x.example\r\nBcc: spy@x.example", ""},
+          {"a@x.example\u0085", ""}}) {
+        Tables().Word.Assign({{.Keyword = "cs_mail_adress", .Text = address},
+                              {.Keyword = "cs_mail_subject", .Text = "S"},
+                              {.Keyword = "cs_mail_body", .Text = "B"}});
+        Service::GDPR()->OpenContactUsMailer();
+        const std::vector<std::string> expected =
+            *opened ? std::vector<std::string>{opened} : std::vector<std::string>{};
+        EXPECT_EQ(TakeEvents("url"), expected) << address;
+    }
+}
+
+TEST_F(PlatformServicesTest, APartnerLinkOpensOnlyWithoutBlanksAndAsAPlainMail) {
+    RegisterContent();
+    AddLastingManagers(Scenes::Active());
+    Tables().GdprPartnerLink.Assign({
+        {.Url = "https://x.example/partners?a=1&b=2"},
+        {.Url = "mailto:evil@x.example?attach=/etc/passwd&cc=spy@x.example?subject=Hi"},
+        {.Url = "MAILTO:a@x.example?Subject=Hi&BCC=spy@x.example&body=See%20you&attach=~/.ssh/id_rsa"},
+        {.Url = "mailto:a@x.example"},
+        {.Url = "https://x.example/ partners"},
+        {.Url = "https://x.example/\tpartners"},
+        {.Url = "https://x.example/partners\u2028"},
+        {.Url = "https://x.example/partners\x7F"},
+    });
+    KDPopupManager::I()->Create<BasePopup>(Popup::GDPRConfigPopup);
+    RunFrames(1);
+    for (const PartnerLinkCell* cell : Scenes::FindAll<PartnerLinkCell>()) cell->OnClickLink();
+    EXPECT_THAT(TakeEvents("url"), ElementsAre("https://x.example/partners?a=1&b=2", "mailto:evil@x.example",
+                                               "MAILTO:a@x.example?Subject=Hi&body=See%20you", "mailto:a@x.example"));
 }
 
 TEST_F(PlatformServicesTest, ClearsAreReportedWhenListedOrAtTheInterval) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/utf8.h"
 #include "engine/host/input.h"
+#include "engine/ui/paint/font.h"
 #include "engine/ui/text.h"
 
 namespace brisquel {
@@ -14,6 +15,15 @@ bool IsHiddenMark(char32_t code) {
     const bool isControl = code < ' ' || (code >= 0x7F && code <= 0x9F);
     const bool isDirectionMark = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
     return isControl || isDirectionMark;
+}
+
+/// Joiners, variation selectors, skin tones and tags only shape their neighbours, which these faces don't do: alone,
+/// each would be drawn as a mark of its own.
+bool IsShapingMark(char32_t code) {
+    const bool isJoinerOrMark = (code >= 0x200B && code <= 0x200F) || (code >= 0x2060 && code <= 0x2064);
+    const bool isSelector = (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0xE0100 && code <= 0xE01EF);
+    const bool isModifierOrTag = (code >= 0x1F3FB && code <= 0x1F3FF) || (code >= 0xE0000 && code <= 0xE007F);
+    return isJoinerOrMark || isSelector || isModifierOrTag || code == 0xFEFF;
 }
 
 }  // namespace
@@ -68,7 +78,9 @@ void TextField::Handle(const InputEvent& event) {
 }
 
 bool TextField::Accepts(char32_t code, std::size_t length) const {
-    if (IsHiddenMark(code) || std::cmp_greater_equal(length, _def.maxLength)) return false;
+    // What can't be drawn stays out, so that a name never shows a replacement box.
+    const bool isDrawn = !IsHiddenMark(code) && !IsShapingMark(code) && Font::Has(code);
+    if (!isDrawn || std::cmp_greater_equal(length, _def.maxLength)) return false;
     return !_def.isInteger || (code >= '0' && code <= '9') || (code == '-' && length == 0);
 }
 

@@ -102,6 +102,14 @@ TEST_F(ControlsTest, AFieldKeepsOutMarksThatHideOrReorderItsText) {
     EXPECT_EQ(field.GetText(), "abababababababab~\u00A0\u2070");
 }
 
+TEST_F(ControlsTest, AFieldKeepsOutWhatNoFaceDrawsAndTheMarksThatOnlyShapeAnEmoji) {
+    auto& field = UiRect::AddChild(canvas, "Field", RectDef::Centered({200, 80})).Add<TextField>(TextFieldDef{});
+    Tap(middle);
+    // A party face that neither face has, a heart's emoji selector, a skin tone, a joiner and a tag.
+    Send({.type = InputEvent::Type::Text, .text = "Bob😀\U0001F973❤\uFE0F👍\U0001F3FD\u200D🐧\U000E0067雪"});
+    EXPECT_EQ(field.GetText(), "Bob😀❤👍🐧雪");
+}
+
 TEST_F(ControlsTest, TheStickPicksUpAFingerThatWasDownBeforeItAppeared) {
     Send({PointerDown, middle});
     auto& stick = UiRect::AddChild(canvas, "Stick").Add<VirtualStick>();

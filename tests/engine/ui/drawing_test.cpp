@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas_renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/paint/font.h"
 #include "engine/ui/rounded_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test.h"
@@ -106,6 +107,22 @@ TEST_F(DrawingTest, TextIsCentredWithinItsOutlineAndSurvivesAScreenOfOnePixel) {
     AddPlate(canvas, RectDef::Centered({100, 100}), Red, 20);
     Screen::SetSize({1, 1});
     Draw();
+}
+
+TEST_F(DrawingTest, AnEmojiThatTheTypefaceLacksIsDrawnAndNotBoxed) {
+    const auto ink = [](char32_t code) { return Font::Rasterize(code, 40).bitmap; };
+    const auto isSame = [](const Bitmap& a, const Bitmap& b) {
+        return a.size == b.size && std::ranges::equal(a.pixels, b.pixels, [](const auto& p, const auto& q) {
+                   return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+               });
+    };
+    // Neither face has the party face, so it shows the box.
+    const Bitmap box = ink(0x1F973);
+    EXPECT_FALSE(Font::Has(0x1F973));
+    for (const char32_t emoji : {U'😀', U'❤', U'⛄', U'🐧'}) {
+        EXPECT_TRUE(Font::Has(emoji));
+        EXPECT_FALSE(isSame(ink(emoji), box)) << static_cast<std::uint32_t>(emoji);
+    }
 }
 
 }  // namespace

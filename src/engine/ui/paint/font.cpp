@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include <SDL_ttf.h>
+#include <fmt/format.h>
 
 #include "engine/io/folders.h"
 
@@ -18,12 +19,15 @@ constexpr unsigned QuarterPixelDpi = 18;
 
 class Face {
 public:
-    Face() {
-        const auto file = Folders::PackageFile("fonts/interface.otf");
+    explicit Face(const char* name) {
+        const auto file = Folders::PackageFile(fmt::format("fonts/{}", name));
         if (file && TTF_Init() == 0) _font.reset(TTF_OpenFont(file->c_str(), 1));
-        if (!_font) throw std::runtime_error("the font is missing from " + Folders::Package().string());
+        if (!_font)
+            throw std::runtime_error(fmt::format("the font {} is missing from {}", name, Folders::Package().string()));
         TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
     }
+
+    bool Has(char32_t code) const { return TTF_GlyphIsProvided32(_font.get(), code) != 0; }
 
     TTF_Font* Sized(float pixelsPerEm) {
         const int points = std::max(4, static_cast<int>(std::lround(pixelsPerEm * 4)));
@@ -35,9 +39,21 @@ private:
     std::unique_ptr<TTF_Font, void (*)(TTF_Font*)> _font{nullptr, TTF_CloseFont};
 };
 
-TTF_Font* SizedFont(float pixelsPerEm) {
-    static Face face;
-    return face.Sized(pixelsPerEm);
+Face& Interface() {
+    static Face face("interface.otf");
+    return face;
+}
+
+/// Takes what the interface's face lacks, so that a typed emoji is drawn and not boxed.
+Face& Symbols() {
+    static Face face("symbols.ttf");
+    return face;
+}
+
+/// The interface's face draws every letter it has, and its replacement box for one that neither has.
+TTF_Font* SizedFontFor(char32_t code, float pixelsPerEm) {
+    const bool isSymbol = !Interface().Has(code) && Symbols().Has(code);
+    return (isSymbol ? Symbols() : Interface()).Sized(pixelsPerEm);
 }
 
 std::uint8_t AlphaAt(const SDL_Surface& surface, int x, int y) {
@@ -92,14 +108,18 @@ float Font::Advance(char32_t code) {
     static std::unordered_map<char32_t, float> advances;
     if (code < ' ') return 0;
     if (const auto known = advances.find(code); known != advances.end()) return known->second;
-    TTF_Font* font = SizedFont(MeasuringPixelsPerEm);
+    TTF_Font* font = SizedFontFor(code, MeasuringPixelsPerEm);
     int advance = 0;
     TTF_GlyphMetrics32(font, code, nullptr, nullptr, nullptr, nullptr, &advance);
     return advances[code] = static_cast<float>(advance) / MeasuringPixelsPerEm;
 }
 
+bool Font::Has(char32_t code) {
+    return Interface().Has(code) || Symbols().Has(code);
+}
+
 Glyph Font::Rasterize(char32_t code, float pixelsPerEm) {
-    TTF_Font* font = SizedFont(pixelsPerEm);
+    TTF_Font* font = SizedFontFor(code, pixelsPerEm);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);

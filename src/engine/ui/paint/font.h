@@ -11,13 +11,15 @@ struct Glyph {
     Pixels offset;
 };
 
-/// The package's one typeface. It needs no window, and throws `std::runtime_error` when its file is missing.
-/// A character that it lacks is shown as its replacement box.
+/// The package's typeface, with a face of symbols for the characters it lacks. It needs no window, and throws
+/// `std::runtime_error` when a file is missing. A character that neither face has is shown as a replacement box.
 class Font {
 public:
     /// In ems, like `Advance`.
     static constexpr float CapHeight = 0.73f;
 
+    /// Whether either face draws the character.
+    static bool Has(char32_t code);
     static float Advance(char32_t code);
     static Glyph Rasterize(char32_t code, float pixelsPerEm);
     /// The glyph grown by `width` pixels all round, and by `drop` more downwards.

@@ -1,46 +1,110 @@
 #include "engine/io/files.h"
 
-#include <array>
+#include <cerrno>
 #include <cstdio>
-#include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include "engine/io/file_handle.h"
 
 namespace brisquel {
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+/// Files of the data folder hold keys and saves, so nobody else on the machine may read them.
+constexpr mode_t OwnerOnly = 0600;
 
-bool WriteThrough(const std::filesystem::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    if (!file) return false;
-    if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) return false;
-    return std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+/// A regular file opened for reading, and its size. Non-blocking, so that opening a pipe does not wait for a writer.
+std::optional<std::pair<FileHandle, off_t>> OpenRegular(const std::filesystem::path& path) {
+    FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return std::pair(std::move(file), status.st_size);
+}
+
+/// The bytes from that offset to the end.
+std::optional<std::string> ReadFrom(const FileHandle& file, off_t offset, std::size_t expected) {
+    std::string bytes;
+    bytes.reserve(expected);
+    char block[16384];
+    for (;;) {
+        const ssize_t count = pread(file.Get(), block, sizeof block, offset);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return std::nullopt;
+        if (count == 0) return bytes;
+        bytes.append(block, static_cast<std::size_t>(count));
+        offset += count;
+    }
+}
+
+bool WriteAll(const FileHandle& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.Get(), bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+/// Made afresh, so that whatever was planted under the name, a link above all, is never followed. One left behind
+/// by a crash is removed first: unlinking takes away the name and never touches what a link points at.
+FileHandle CreateExclusively(const std::filesystem::path& path) {
+    constexpr int Flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    FileHandle file(open(path.c_str(), Flags, OwnerOnly));
+    if (file || errno != EEXIST || unlink(path.c_str()) != 0) return file;
+    return FileHandle(open(path.c_str(), Flags, OwnerOnly));
+}
+
+bool WriteThrough(const FileHandle& file, std::string_view bytes) {
+    return WriteAll(file, bytes) && fsync(file.Get()) == 0;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
-
-    std::string bytes;
-    std::array<char, 16384> block;
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
-        bytes.append(block.data(), count);
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+    if (this != &other) {
+        FileHandle dropped(std::exchange(_descriptor, std::exchange(other._descriptor, -1)));
     }
-    if (std::ferror(file.get())) return std::nullopt;
-    return bytes;
+    return *this;
+}
+
+FileHandle::~FileHandle() {
+    if (_descriptor >= 0) close(_descriptor);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    const auto opened = OpenRegular(path);
+    if (!opened) return std::nullopt;
+    return ReadFrom(opened->first, 0, static_cast<std::size_t>(opened->second));
+}
+
+std::optional<std::string> ReadFileTail(const std::filesystem::path& path, std::size_t count) {
+    const auto opened = OpenRegular(path);
+    if (!opened) return std::nullopt;
+    const auto size = static_cast<std::size_t>(opened->second);
+    const std::size_t start = size > count ? size - count : 0;
+    return ReadFrom(opened->first, static_cast<off_t>(start), size - start);
 }
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path beside = path.native() + ".new";
-    if (WriteThrough(beside, bytes) && std::rename(beside.c_str(), path.c_str()) == 0) return true;
-    std::remove(beside.c_str());
+    const FileHandle file = CreateExclusively(beside);
+    if (!file) return false;
+    if (WriteThrough(file, bytes) && std::rename(beside.c_str(), path.c_str()) == 0) return true;
+    unlink(beside.c_str());
     return false;
+}
+
+std::optional<std::uintmax_t> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+    // Non-blocking, so that a pipe by that name fails at once rather than waiting for a reader.
+    constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const FileHandle file(open(path.c_str(), Flags, OwnerOnly));
+    struct stat status {};
+    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!WriteAll(file, bytes) || fstat(file.Get(), &status) != 0) return std::nullopt;
+    return static_cast<std::uintmax_t>(status.st_size);
 }
 
 }  // namespace brisquel

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 namespace brisquel {
 namespace {
@@ -12,6 +13,16 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path dataFolder;
+
+/// Each missing folder on the way is made for its owner alone, as the user's own data folder is: saves and keys live
+/// there.
+void CreatePrivateFolders(const fs::path& folder) {
+    fs::path made;
+    for (const fs::path& part : folder) {
+        made /= part;
+        mkdir(made.c_str(), 0700);
+    }
+}
 
 fs::path AdoptSdlPath(char* path) {
     const std::unique_ptr<char, decltype(&SDL_free)> owned(path, SDL_free);
@@ -26,8 +37,8 @@ const fs::path& Folders::Data() {
 }
 
 void Folders::SetData(const fs::path& folder) {
-    std::error_code reportedByTheFirstWrite;
-    fs::create_directories(folder, reportedByTheFirstWrite);
+    // A folder that can't be made is reported by whoever first needs it.
+    CreatePrivateFolders(folder);
     dataFolder = folder;
 }
 

@@ -11,7 +11,7 @@ class Folders {
 public:
     /// Where saves live: the user's data folder, unless `SetData` named another.
     static const std::filesystem::path& Data();
-    /// Creates the folder when it is missing.
+    /// Creates the folder when it is missing, and any missing folder above it, each one for its owner alone.
     static void SetData(const std::filesystem::path& folder);
 
     /// A folder private to this process, removed when it ends.

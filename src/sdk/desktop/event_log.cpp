@@ -1,7 +1,5 @@
 #include "sdk/desktop/event_log.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/io/files.h"
@@ -12,13 +10,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-void KeepWithinBounds() {
-    std::error_code error;
-    if (std::filesystem::file_size(Path(), error) <= MaxBytes || error) return;
-
-    const std::string log = ReadFile(Path()).value_or("");
-    const std::size_t lineEnd = log.find('\n', log.size() - MaxBytes / 2);
-    std::ignore = ReplaceFile(Path(), lineEnd == std::string::npos ? "" : log.substr(lineEnd + 1));
+/// Reads only the half that stays, however large the file has grown meanwhile.
+void KeepWithinBounds(std::uintmax_t size) {
+    if (size <= MaxBytes) return;
+    const std::string kept = ReadFileTail(Path(), MaxBytes / 2).value_or("");
+    const std::size_t lineEnd = kept.find('\n');
+    std::ignore = ReplaceFile(Path(), lineEnd == std::string::npos ? "" : kept.substr(lineEnd + 1));
 }
 
 }  // namespace
@@ -30,8 +27,9 @@ std::filesystem::path Path() {
 void Write(std::string_view sdk, std::string_view name, std::optional<std::string> value) {
     Json event{{"sdk", sdk}, {"name", name}};
     if (value) event["value"] = *value;
-    std::ofstream(Path(), std::ios::app) << event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
-    KeepWithinBounds();
+    // Anything but a regular file by that name, such as a link, takes no events.
+    const auto size = AppendToFile(Path(), event.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n');
+    if (size) KeepWithinBounds(*size);
 }
 
 }  // namespace brisquel::EventLog

@@ -1,8 +1,12 @@
 #include <csignal>
+#include <future>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include "engine/io/file_handle.h"
 #include "engine/io/files.h"
 #include "engine/io/folders.h"
 #include "engine/io/http_request.h"
@@ -50,6 +54,72 @@ TEST_F(Io, AFailedWriteLeavesTheOldFileWhole) {
     EXPECT_FALSE(replaced);
     EXPECT_EQ(ReadFile(File("save")), "old");
     EXPECT_FALSE(std::filesystem::exists(File("save.new")));
+}
+
+TEST_F(Io, TheFileBesideIsMadeAfreshNeverThroughWhatWasPlantedThere) {
+    ASSERT_TRUE(ReplaceFile(File("outside"), "theirs"));
+    const std::function<void()> plants[] = {
+        [&] { std::filesystem::create_symlink(File("outside"), File("save.new")); },
+        // What a crash leaves behind.
+        [&] { std::filesystem::copy_file(File("outside"), File("save.new")); },
+    };
+    for (const auto& plant : plants) {
+        plant();
+        ASSERT_TRUE(ReplaceFile(File("save"), "mine"));
+        EXPECT_EQ(ReadFile(File("save")), "mine");
+        EXPECT_EQ(ReadFile(File("outside")), "theirs");
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(File("save.new"))));
+    }
+}
+
+TEST_F(Io, WhatIsNotARegularFileReadsAsMissingAtOnce) {
+    ASSERT_EQ(mkfifo(File("pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(File("folder"));
+    for (const char* name : {"pipe", "folder", "missing"}) {
+        auto read = std::async(std::launch::async, [&] { return ReadFile(File(name)); });
+        const bool waited = read.wait_for(2s) == std::future_status::timeout;
+        // A writer that comes and goes releases a reader that waits for one, and lets it read to the end.
+        FileHandle(open(File(name).c_str(), O_WRONLY | O_NONBLOCK));
+        EXPECT_FALSE(waited) << name;
+        EXPECT_EQ(read.get(), std::nullopt) << name;
+    }
+}
+
+TEST_F(Io, FilesAndTheirTailsAreForTheirOwnerAlone) {
+    const mode_t usual = umask(0);
+    const bool replaced = ReplaceFile(File("save"), "0123456789");
+    const auto appended = AppendToFile(File("log"), "line\n");
+    umask(usual);
+
+    ASSERT_TRUE(replaced && appended);
+    for (const char* name : {"save", "log"}) {
+        constexpr auto OwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+        EXPECT_EQ(std::filesystem::status(File(name)).permissions(), OwnerOnly) << name;
+    }
+    EXPECT_EQ(ReadFileTail(File("save"), 3), "789");
+    EXPECT_EQ(ReadFileTail(File("save"), 30), "0123456789");
+    EXPECT_EQ(AppendToFile(File("log"), "more\n"), 10U);
+}
+
+TEST_F(Io, AnAppendNeverGoesThroughALinkNorIntoAPipe) {
+    ASSERT_TRUE(ReplaceFile(File("outside"), "theirs"));
+    std::filesystem::create_symlink(File("outside"), File("link"));
+    ASSERT_EQ(mkfifo(File("pipe").c_str(), 0600), 0);
+    const FileHandle reader(open(File("pipe").c_str(), O_RDONLY | O_NONBLOCK));
+
+    EXPECT_EQ(AppendToFile(File("link"), "mine"), std::nullopt);
+    EXPECT_EQ(AppendToFile(File("pipe"), "mine"), std::nullopt);
+    EXPECT_EQ(ReadFile(File("outside")), "theirs");
+}
+
+TEST_F(Io, APrivateFolderIsMadeWithEveryFolderAboveIt) {
+    const mode_t usual = umask(0);
+    Folders::SetData(File("made/saves"));
+    umask(usual);
+
+    for (const char* name : {"made", "made/saves"}) {
+        EXPECT_EQ(std::filesystem::status(File(name)).permissions(), std::filesystem::perms::owner_all) << name;
+    }
 }
 
 TEST_F(Io, TaggedValuesComeBackByTagAndType) {

@@ -14,11 +14,8 @@
 
 namespace brisquel {
 
-App::App(const AppSettings& settings) : _settings(settings), _sdks(settings.isInteractive) {
-    if (!settings.dataDir.empty()) Folders::SetData(settings.dataDir);
-    if (!std::filesystem::is_directory(Folders::Data())) {
-        throw std::runtime_error("the data folder " + Folders::Data().string() + " can't be made");
-    }
+App::App(const AppSettings& settings)
+    : _dataFolderLock(TakeDataFolder(settings)), _settings(settings), _sdks(settings.isInteractive) {
     DebugService::SetMenuEnabled(settings.hasDebugMenu);
     URL::SetCloudFrontUrl(settings.cdnUrl);
     Screen::SetSize(settings.size.value_or(Pixels(Screen::ReferenceWidth, Screen::ReferenceHeight)));
@@ -28,6 +25,14 @@ App::App(const AppSettings& settings) : _settings(settings), _sdks(settings.isIn
     }
     RegisterContent();
     Scenes::Load(GlobalSceneName::Loading);
+}
+
+FolderLock App::TakeDataFolder(const AppSettings& settings) {
+    if (!settings.dataDir.empty()) Folders::SetData(settings.dataDir);
+    if (!std::filesystem::is_directory(Folders::Data())) {
+        throw std::runtime_error("the data folder " + Folders::Data().string() + " can't be made");
+    }
+    return FolderLock(Folders::Data());
 }
 
 void App::Step(float seconds) {

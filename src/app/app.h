@@ -6,6 +6,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/host/engine.h"
 #include "engine/host/window.h"
+#include "engine/io/folder_lock.h"
 #include "engine/ui/canvas_renderer.h"
 #include "sdk/desktop/desktop_sdks.h"
 
@@ -15,7 +16,8 @@ namespace brisquel {
 /// One exists at a time.
 class App {
 public:
-    /// Throws `std::runtime_error` when the data folder or the window can't be had.
+    /// Throws `std::runtime_error` when the data folder or the window can't be had, or when another copy of the game
+    /// uses that folder: both would keep the tables in memory and write them back, and the last writer would win.
     explicit App(const AppSettings& settings);
 
     /// Runs one frame of that many real seconds without drawing it.
@@ -39,6 +41,10 @@ public:
     Window& GetWindow();
 
 private:
+    static FolderLock TakeDataFolder(const AppSettings& settings);
+
+    /// First, so that nothing reads or writes the data folder before another copy is ruled out; held until the end.
+    FolderLock _dataFolderLock;
     AppSettings _settings;
     std::optional<Window> _window;
     std::optional<AudioDevice> _audio;

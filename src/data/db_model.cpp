@@ -16,7 +16,9 @@ namespace brisquel {
 bool DBModel::Init() {
     if (_isInitialize) return true;
     CopyDataFile(Folders::Package() / EasySaveUtility::PackagedKeyFile);
-    _isInitialize = SQLiteHelper::IsReadable() && Player.Init() && Player.CacheFromDB();
+    const SQLiteHelper::Soundness soundness = SQLiteHelper::CheckSoundness();
+    _isDatabaseBusy = soundness == SQLiteHelper::Soundness::Busy;
+    _isInitialize = soundness == SQLiteHelper::Soundness::Sound && Player.Init() && Player.CacheFromDB();
     return _isInitialize;
 }
 

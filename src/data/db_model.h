@@ -17,6 +17,8 @@ public:
     /// Puts the key file in place and loads the player's tables, once. False when the database can't be read (it is
     /// then left untouched) or its tables can't be made.
     bool Init();
+    /// Whether the last `Init` failed only because another program held the database: the save itself is whole.
+    bool IsDatabaseBusy() const { return _isDatabaseBusy; }
     /// Counts nothing as loaded any more, so that `Init` reads the database again.
     void Forget();
     /// `Forget`, then `Init`.
@@ -44,6 +46,7 @@ private:
 
     bool _isInitialize = false;
     bool _isCompleteLoadMasterData = false;
+    bool _isDatabaseBusy = false;
 };
 
 namespace GD {

@@ -35,6 +35,10 @@ inline constexpr char FailDownloadMasterdataWord[] = "Network is unstable...";
 inline constexpr char UnreadableDatabaseTitle[] = "Error";
 /// Followed by the path of the file.
 inline constexpr char UnreadableDatabaseWord[] = "Your saved game can't be opened. It has been left as it is:";
+inline constexpr char BusyDatabaseTitle[] = "Busy";
+/// Followed by the path of the file.
+inline constexpr char BusyDatabaseWord[] =
+    "Your saved game is busy: another program is using it. Nothing is lost; close that program and start again:";
 inline constexpr char ForceUpdateTitle[] = "Notice";
 inline constexpr char ForceUpdateDesc[] = "Please update to the latest version from the store";
 inline constexpr char ConfirmationOfTermsPopupDescription[] =

@@ -69,7 +69,7 @@ void LoadingPresenter::Start() {
 }
 
 Task LoadingPresenter::LoadingAppAsync() {
-    co_await GM::I()->InitSetting([this] { ShowUnreadableDatabasePopup(); });
+    co_await GM::I()->InitSetting([this] { ShowDatabaseFailedPopup(); });
     co_await NextFrame();
     co_await StartSdks();
     co_await GM::I()->LoadMasterDataAsync([this] { ShowOfflinePopup(); });
@@ -115,9 +115,13 @@ void LoadingPresenter::ShowOfflinePopup() {
     StopWithError(GlobalWord::FailDownloadMasterdataTitle, GlobalWord::FailDownloadMasterdataWord);
 }
 
-void LoadingPresenter::ShowUnreadableDatabasePopup() {
-    StopWithError(GlobalWord::UnreadableDatabaseTitle,
-                  GlobalWord::UnreadableDatabaseWord + ("\n" + SQLiteHelper::DatabasePath().string()));
+void LoadingPresenter::ShowDatabaseFailedPopup() {
+    const std::string path = "\n" + SQLiteHelper::DatabasePath().string();
+    if (GD::M().IsDatabaseBusy()) {
+        StopWithError(GlobalWord::BusyDatabaseTitle, GlobalWord::BusyDatabaseWord + path);
+    } else {
+        StopWithError(GlobalWord::UnreadableDatabaseTitle, GlobalWord::UnreadableDatabaseWord + path);
+    }
 }
 
 void LoadingPresenter::StopWithError(const std::string& title, const std::string& message) {

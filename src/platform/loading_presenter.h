@@ -23,7 +23,7 @@ private:
     Task ShowForceUpdateAppPopup();
     Task ShowGDPRConfigPopup();
     void ShowOfflinePopup();
-    void ShowUnreadableDatabasePopup();
+    void ShowDatabaseFailedPopup();
     void StopWithError(const std::string& title, const std::string& message);
 
     Ref<Object> _loadingImageTrn;

@@ -1,7 +1,12 @@
 #include <fmt/format.h>
 
+#include "content/content.h"
 #include "data/database/query_builder.h"
+#include "data/database/sql_connection.h"
 #include "data/database/sqlite_helper.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "framework/constants.h"
 #include "framework/easy_save_utility.h"
 #include "services/hybrid_player_service.h"
 #include "services/player_service.h"
@@ -119,6 +124,35 @@ TEST_F(Database, ADamagedFileStopsTheStartAndIsLeftUntouched) {
         EXPECT_EQ(Start(), StartResult::DatabaseFailed) << position;
         EXPECT_TRUE(ReadFile(SQLiteHelper::DatabasePath()) == damaged);
     }
+}
+
+TEST_F(Database, ASaveThatAnotherProgramHoldsIsCalledBusyAndStaysWhole) {
+    Service::Player()->AddCoin(77);
+    auto holder = SqlConnection::Open(SQLiteHelper::DatabasePath(), EasySaveUtility::GetDBKey());
+    ASSERT_TRUE(holder && holder->Execute("BEGIN EXCLUSIVE;"));
+    GM::I()->GetObject().Destroy();
+    GD::M().Forget();
+    RegisterContent();
+    Scenes::Load(GlobalSceneName::Loading);
+    RunSeconds(2);
+
+    const std::string busy = GlobalWord::BusyDatabaseWord + ("\n" + SQLiteHelper::DatabasePath().string());
+    const auto isBusy = [&](const Text* text) { return text->GetText() == busy; };
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Text>(), isBusy));
+    holder.reset();
+    Restart();
+    EXPECT_EQ(Service::Player()->Coin(), 77);
+}
+
+TEST_F(Database, ALinkInPlaceOfTheFileIsNotFollowed) {
+    const std::filesystem::path elsewhere = Folders::Data() / "elsewhere";
+    std::filesystem::rename(SQLiteHelper::DatabasePath(), elsewhere);
+    std::filesystem::create_symlink(elsewhere, SQLiteHelper::DatabasePath());
+    const std::string sound = ReadFile(elsewhere).value();
+
+    EXPECT_EQ(Start(), StartResult::DatabaseFailed);
+    EXPECT_FALSE(GD::M().IsDatabaseBusy());
+    EXPECT_EQ(ReadFile(elsewhere), sound);
 }
 
 TEST_F(Database, WithoutTheRightKeyNothingIsReadOrWritten) {

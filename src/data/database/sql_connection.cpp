@@ -1,6 +1,7 @@
 #include "data/database/sql_connection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace brisquel {
 namespace {
@@ -41,10 +42,18 @@ std::optional<SqlConnection> SqlConnection::Open(const std::filesystem::path& fi
     // An empty key would quietly store everything in the clear.
     if (key.empty()) return std::nullopt;
 
+    // SQLite would write through a link, and wait for ever on a pipe.
+    std::error_code absent;
+    const auto type = std::filesystem::symlink_status(file, absent).type();
+    const bool isNew = type == std::filesystem::file_type::not_found;
+    if (!isNew && type != std::filesystem::file_type::regular) return std::nullopt;
+
     sqlite3* handle = nullptr;
     const int opened = sqlite3_open(file.c_str(), &handle);
     SqlConnection connection(handle);
     if (opened != SQLITE_OK) return std::nullopt;
+    // SQLite makes the file readable by all, and gives its journals the file's own mode.
+    if (isNew) chmod(file.c_str(), 0600);
     if (sqlite3_key(handle, key.data(), static_cast<int>(key.size())) != SQLITE_OK) return std::nullopt;
     sqlite3_busy_timeout(handle, BusyTimeoutMs);
     return connection;
@@ -82,6 +91,11 @@ std::optional<SqlValue> SqlConnection::QueryValue(const std::string& sql) {
     const Statement statement = Prepare(sql);
     if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return std::nullopt;
     return ColumnValue(statement.get(), 0);
+}
+
+bool SqlConnection::IsBusy() const {
+    const int error = sqlite3_errcode(_handle.get());
+    return error == SQLITE_BUSY || error == SQLITE_LOCKED;
 }
 
 SqlConnection::Statement SqlConnection::Prepare(const std::string& sql) {

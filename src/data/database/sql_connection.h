@@ -15,7 +15,8 @@ namespace brisquel {
 /// An open, keyed SQLCipher database. Closing it rolls back a transaction that was not committed.
 class SqlConnection {
 public:
-    /// Creates the file when it is absent. A wrong key shows only when the first statement fails.
+    /// Creates the file when it is absent, for its owner alone. Anything but a regular file by that name, a link
+    /// too, does not open. A wrong key shows only when the first statement fails.
     static std::optional<SqlConnection> Open(const std::filesystem::path& file, std::string_view key);
 
     bool Execute(const std::string& sql);
@@ -25,6 +26,8 @@ public:
     std::optional<DataTable> Query(const std::string& sql);
     /// The first value of the result.
     std::optional<SqlValue> QueryValue(const std::string& sql);
+    /// Whether the last statement failed because another connection held the database.
+    bool IsBusy() const;
 
 private:
     struct Closer {

@@ -54,9 +54,15 @@ std::filesystem::path DatabasePath() {
     return Folders::Data() / DB_NAME;
 }
 
-bool IsReadable() {
+Soundness CheckSoundness() {
     std::optional<SqlConnection> database = Open();
-    return database && database->QueryValue("PRAGMA quick_check;") == SqlValue("ok");
+    if (!database) return Soundness::Unreadable;
+    if (database->QueryValue("PRAGMA quick_check;") == SqlValue("ok")) return Soundness::Sound;
+    return database->IsBusy() ? Soundness::Busy : Soundness::Unreadable;
+}
+
+bool IsReadable() {
+    return CheckSoundness() == Soundness::Sound;
 }
 
 bool IsExistTable(std::string_view table) {

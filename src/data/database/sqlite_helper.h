@@ -23,7 +23,11 @@ namespace SQLiteHelper {
 
 std::filesystem::path DatabasePath();
 
-/// Whether the key fits and every page is sound. Writes nothing.
+enum class Soundness { Sound, Busy, Unreadable };
+
+/// Whether the key fits and every page is sound. Busy when another program holds the database for longer than a
+/// moment: that says nothing of its pages. Writes nothing.
+Soundness CheckSoundness();
 bool IsReadable();
 
 /// False, too, when the database can't be read.

@@ -10,22 +10,12 @@
 
 #include "engine/io/tagged_file.h"
 #include "sdk/desktop/event_log.h"
+#include "sdk/desktop/time_zone_files.h"
 
 namespace brisquel {
 namespace {
 
 constexpr char AdvertisingIdKey[] = "AdvertisingId";
-
-/// A zone is named by its id, or by the path of its file, either of them with or without a leading colon.
-std::string ZoneIdOf(std::string name) {
-    constexpr std::string_view ZoneFolder = "zoneinfo/";
-    if (name.starts_with(':')) name.erase(0, 1);
-    std::error_code notALink;
-    if (name.starts_with('/') && name.find(ZoneFolder) == std::string::npos)
-        name = std::filesystem::read_symlink(name, notALink);
-    const std::size_t folder = name.rfind(ZoneFolder);
-    return folder == std::string::npos ? name : name.substr(folder + ZoneFolder.size());
-}
 
 std::string FirstLineOf(const std::filesystem::path& file) {
     std::string line;
@@ -49,8 +39,7 @@ std::string RandomId() {
 
 std::string DesktopDevice::TimeZoneId() const {
     const char* chosen = std::getenv("TZ");
-    const std::string id = ZoneIdOf(chosen ? chosen : "/etc/localtime");
-    return id.empty() && !chosen ? FirstLineOf("/etc/timezone") : id;
+    return chosen ? TimeZoneFiles::IdOf(chosen) : TimeZoneFiles::SystemId("/");
 }
 
 std::string DesktopDevice::OperatingSystem() const {

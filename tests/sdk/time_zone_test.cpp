@@ -1,0 +1,39 @@
+#include "engine/io/files.h"
+#include "engine/io/folders.h"
+#include "sdk/desktop/time_zone_files.h"
+
+namespace brisquel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TimeZoneFiles, TheSystemZoneIsFoundHoweverTheSystemKeepsIt) {
+    const ScratchFolder root;
+    const fs::path zones = root.Path() / "usr/share/zoneinfo";
+    for (const char* zone : {"Asia/Tokyo", "Europe/Berlin", "CET", "posix/Europe/Berlin"}) {
+        fs::create_directories((zones / zone).parent_path());
+        const bool isBerlin = std::string_view(zone).ends_with("Berlin") || std::string_view(zone) == "CET";
+        ASSERT_TRUE(ReplaceFile(zones / zone, isBerlin ? "TZif2 berlin" : "TZif2 tokyo"));
+    }
+    fs::create_directories(zones / "Arctic");
+    fs::create_symlink("../Europe/Berlin", zones / "Arctic/Longyearbyen");
+    fs::create_directories(root.Path() / "etc");
+    const fs::path localtime = root.Path() / "etc/localtime";
+
+    fs::create_symlink("../usr/share/zoneinfo/Asia/Tokyo", localtime);
+    EXPECT_EQ(TimeZoneFiles::SystemId(root.Path()), "Asia/Tokyo");
+
+    fs::remove(localtime);
+    fs::copy_file(zones / "Europe/Berlin", localtime);
+    ASSERT_TRUE(ReplaceFile(root.Path() / "etc/timezone", "Europe/Lisbon\n"));
+    EXPECT_EQ(TimeZoneFiles::SystemId(root.Path()), "Europe/Lisbon");
+
+    fs::remove(root.Path() / "etc/timezone");
+    EXPECT_EQ(TimeZoneFiles::SystemId(root.Path()), "Europe/Berlin");
+
+    ASSERT_TRUE(ReplaceFile(localtime, "TZif2 elsewhere"));
+    EXPECT_EQ(TimeZoneFiles::SystemId(root.Path()), "");
+}
+
+}  // namespace
+}  // namespace brisquel

@@ -61,7 +61,7 @@ double Mean(const std::vector<double>& times) {
 void MeasureRace() {
     const ScratchFolder dataFolder;
     GD::M().Forget();
-    App app({.dataDir = dataFolder.Path()});
+    App app({.dataDir = dataFolder.Path(), .seed = 0});
     while (!GM::I() || !GM::I()->IsInitialized()) app.Step(FrameSeconds);
     FillTables();
     Scenes::Register(SceneName, BuildScene);

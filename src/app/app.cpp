@@ -1,10 +1,12 @@
 #include "app/app.h"
 
+#include <random>
 #include <stdexcept>
 
 #include "content/content.h"
 #include "data/api/url.h"
 #include "debug/debug_service.h"
+#include "engine/core/random.h"
 #include "engine/io/folders.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -13,9 +15,18 @@
 #include "sdk/notification_sdk.h"
 
 namespace brisquel {
+namespace {
+
+std::uint64_t SeedFromTheSystem() {
+    std::random_device entropy;
+    return (std::uint64_t{entropy()} << 32) | entropy();
+}
+
+}  // namespace
 
 App::App(const AppSettings& settings)
     : _dataFolderLock(TakeDataFolder(settings)), _settings(settings), _sdks(settings.isInteractive) {
+    Random::Seed(settings.seed ? *settings.seed : SeedFromTheSystem());
     DebugService::SetMenuEnabled(settings.hasDebugMenu);
     URL::SetCloudFrontUrl(settings.cdnUrl);
     Screen::SetSize(settings.size.value_or(Pixels(Screen::ReferenceWidth, Screen::ReferenceHeight)));

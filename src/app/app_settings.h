@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct AppSettings {
     bool hasDebugMenu = false;
     /// Otherwise the game runs without a display and without sound, and draws into memory when asked to.
     bool isInteractive = false;
+    /// Of the one random source. Left out, each run takes a fresh one from the system, so that no two players, nor
+    /// two launches, are dealt the same missions, packs and rivals; scripted play and benchmarks fix it.
+    std::optional<std::uint64_t> seed;
 };
 
 }  // namespace brisquel

@@ -28,8 +28,9 @@ Driver::Driver(const DriveSettings& settings)
         return start +
                std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<double>(Elapsed() + _clockShift));
     });
-    Random::Seed(settings.seed);
-    _app.emplace(settings.app);
+    AppSettings app = settings.app;
+    app.seed = settings.seed;
+    _app.emplace(app);
 }
 
 Driver::~Driver() {

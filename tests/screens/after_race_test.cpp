@@ -1,4 +1,5 @@
 #include "engine/render/particle_system.h"
+#include "engine/ui/highlight_mask.h"
 #include "engine/ui/ui_particles.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "screens/hybrid_home_test.h"
@@ -8,6 +9,7 @@
 #include "services/chara_service.h"
 #include "services/exp_service.h"
 #include "services/gacha_service.h"
+#include "services/home_service.h"
 #include "services/hybrid_in_game_service.h"
 #include "services/hybrid_stage_service.h"
 #include "services/item_service.h"
@@ -26,6 +28,13 @@ protected:
         Service::HybridInGame()->IsReturnFromGame = true;
         Service::HybridStage()->CurrentStoneCount = stones;
         OpenHome();
+    }
+
+    /// What the first character's next level costs, so that the Upgrade tab's guide can be had.
+    void GiveFirstUpgrade() {
+        CharaService& charas = *Service::Chara();
+        charas.AddCards(1, charas.GetNextNeedCardCount(1, charas.Level(1)));
+        Player().AddCoin(charas.GetNextNeedCoinCount(1, charas.Level(1)));
     }
 };
 
@@ -86,6 +95,7 @@ TEST_F(AfterRace, ANewTabIsOpenedOnlyAfterARaceWithStones) {
     SetHybridParam("unlock_upgrade_stage", 4);
     SetHybridParam("unlock_shop_stage", 4);
     ReachStage(4);
+    GiveFirstUpgrade();
     ReturnWith(0);
     EXPECT_FALSE(Shows("New Feature!"));
 
@@ -112,6 +122,24 @@ TEST_F(AfterRace, CoinsEndTheirFlightOnTheTargetNearOrFar) {
             std::ranges::max(flight.GetObject().Get<ParticleSystem>()->Particles(), {}, &Particle::age);
         EXPECT_LT(glm::length(Vec2(oldest.position + oldest.velocity * (oldest.lifetime - oldest.age) - target)), 1);
     }
+}
+
+TEST_F(AfterRace, TheUpgradeTabsMarkWaitsUntilItHasGuidedTheFirstUpgrade) {
+    CharaService& charas = *Service::Chara();
+    charas.UseCards(1, charas.FindOwned(1)->CardCount);
+    ReachStage(Service::Home()->GetUpgradeUnlockStageNum());
+    ReturnWith(1);
+    RunSeconds(3);
+    ASSERT_TRUE(IsOnTab("Upgrade"));
+    EXPECT_EQ(HighlightMask::Open(), nullptr);
+    EXPECT_FALSE(Player().IsShowUpgradeTutorial());
+
+    GiveFirstUpgrade();
+    ReturnWith(1);
+    RunSeconds(3);
+    ASSERT_TRUE(IsOnTab("Upgrade"));
+    EXPECT_NE(HighlightMask::Open(), nullptr);
+    EXPECT_TRUE(Player().IsShowUpgradeTutorial());
 }
 
 }  // namespace

@@ -22,13 +22,13 @@
 namespace brisquel {
 namespace {
 
-/// The tab that opens with this very stage, unless it has been announced before. From now on it has.
+/// The tab that opens with this very stage, unless it has been announced before. From now on it has; but the Upgrade
+/// tab's mark waits for its guided upgrade, which a card that can't be upgraded yet puts off to a later return.
 std::optional<MainScreenType> TakeNewFeature() {
     HybridPlayerService& player = *Service::HybridPlayer();
     const HomeService& home = *Service::Home();
     const int stageNum = player.CurrentStageNum();
     if (!player.IsShowUpgradeTutorial() && stageNum == home.GetUpgradeUnlockStageNum()) {
-        player.SetShowUpgradeTutorial();
         return MainScreenType::Upgrade;
     }
     if (!player.IsShowShopTutorial() && stageNum == home.GetShopUnlockStageNum()) {

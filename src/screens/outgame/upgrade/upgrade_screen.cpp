@@ -10,6 +10,7 @@
 #include "screens/outgame/shop/get_pack_panel.h"
 #include "screens/outgame/upgrade/chara_preview.h"
 #include "services/home_service.h"
+#include "services/hybrid_player_service.h"
 #include "services/parameter_service.h"
 
 namespace brisquel {
@@ -68,7 +69,9 @@ void UpgradeScreenView::StartTutorial() {
         _scrollRect->SetEnabled(true);
     });
     button->AfterFrames(1, [this, button] {
-        if (!_scrollRect->IsEnabled()) _guideMask->Play(button->Rect());
+        if (_scrollRect->IsEnabled()) return;
+        _guideMask->Play(button->Rect());
+        Service::HybridPlayer()->SetShowUpgradeTutorial();
     });
 }
 

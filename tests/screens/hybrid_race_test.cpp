@@ -256,5 +256,19 @@ TEST_F(HybridRaceTest, ReturningHomeSkipsOneStageAndPaysNothing) {
     EXPECT_EQ(Player().Coin(), 0);
 }
 
+TEST_F(HybridRaceTest, NoWayHomeIsLeftOnceTheRaceIsDecided) {
+    SetHybridParam("is_show_home_return_btn", 1);
+    for (const InGameState decided : {InGameState::GoalGimmick, InGameState::Lose}) {
+        StartStage(NormalStage);
+        ASSERT_FALSE(Buttons("HomeReturnBtn").empty());
+        InGameManager::I()->SetInGameState(decided);
+        RunFrames(1);
+        EXPECT_TRUE(Buttons("HomeReturnBtn").empty()) << EnumExt::Name(decided);
+    }
+    RunSeconds(ResultSeconds);
+    EXPECT_THAT(TakeEvents(), testing::Contains(testing::StartsWith("HybridLose:")));
+    EXPECT_EQ(Player().CurrentStageNum(), NormalStage);
+}
+
 }  // namespace
 }  // namespace brisquel

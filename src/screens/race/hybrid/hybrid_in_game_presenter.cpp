@@ -74,6 +74,10 @@ void HybridInGamePresenter::Bind() {
     Broker::Subscribe<HybridResultType>(*this, [this](HybridResultType result) { OnResult(result); });
     Broker::Subscribe(*this, InGameEventType::PassGimmick, [this] { PassGimmickAction(); });
     Broker::Subscribe(*this, InGameEventType::ReachGoal, [this] { ReachGoalAction(); });
+    // Once the race is decided, leaving it would turn a loss into a skipped stage.
+    InGameManager::I()->CurrentInGameState().OnChange(*this, [this](InGameState state) {
+        if (state != InGameState::Ready && state != InGameState::Playing) _view->HideHomeReturnBtn();
+    });
     if (StageType() == HybridStageType::Live) LiveBind();
     if (StageType() == HybridStageType::TimeAttack) TimeAttackBind();
     if (StageType() == HybridStageType::Bonus) BonusBind();

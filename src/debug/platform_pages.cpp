@@ -24,9 +24,7 @@ void SetBottomBannerShown(bool isShown) {
 
 void SetBannersHidden(bool areHidden) {
     DebugService::SetIsDebugRemoveAdMode(areHidden);
-    if (!areHidden) return;
-    Service::Ad()->HideBannerBottom();
-    Service::Ad()->HideRectangleBanner();
+    Service::Ad()->SetBannersTakenDown(areHidden);
 }
 
 /// Development first, then the tests, then staging and production.

@@ -1,5 +1,7 @@
 #include "platform/ad_service.h"
 
+#include <array>
+
 #include "data/db_model.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/kd_util.h"
@@ -63,6 +65,16 @@ void AdService::OnSdkInitialized(const Action& onSdkInit) {
 
 void AdService::ShowBannerBottom() {
     if (_isMaxInitialized) _banner.Show();
+}
+
+void AdService::SetBannersTakenDown(bool areTakenDown) {
+    for (MAXBannerAd* banner : std::array<MAXBannerAd*, 2>{&_banner, &_rectangle}) {
+        if (areTakenDown) {
+            banner->TakeDown();
+        } else {
+            banner->Restore();
+        }
+    }
 }
 
 void AdService::ShowRewardVideoAd(const Owner& caller, Action onSuccess, Action onFailed, Action onWillShow) {

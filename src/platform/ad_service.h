@@ -26,6 +26,8 @@ public:
     void HideMAXBannerBannerBottom() { HideBannerBottom(); }
     void ShowMaxRectangleBanner() { ShowRectangleBanner(); }
     void HideMaxRectangleBanner() { HideRectangleBanner(); }
+    /// For the developer menu's switch: takes every banner down, or puts back those that the screen had up.
+    void SetBannersTakenDown(bool areTakenDown);
 
     bool IsRewardReady() const { return _isMaxInitialized && _video.IsRewardReady(); }
     /// Plays a video with the game's sound muted. When none is ready, no action runs. Otherwise `onWillShow` runs at

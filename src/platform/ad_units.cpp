@@ -26,6 +26,7 @@ void MAXBannerAd::LoadAd(std::string adUnitId) {
 }
 
 bool MAXBannerAd::Show() {
+    _isWanted = true;
     if (DebugService::HidesBanners()) return false;
     KDUtil::SafeCall(WillShow);
     Sdk().SetBannerShown(_adUnitId, true);
@@ -34,7 +35,16 @@ bool MAXBannerAd::Show() {
 }
 
 void MAXBannerAd::Hide() {
+    _isWanted = false;
+    TakeDown();
+}
+
+void MAXBannerAd::TakeDown() {
     if (std::exchange(_isShow, false)) Sdk().SetBannerShown(_adUnitId, false);
+}
+
+void MAXBannerAd::Restore() {
+    if (_isWanted && !_isShow) Show();
 }
 
 void MAXVideoAd::LoadAd(std::string adUnitId) {

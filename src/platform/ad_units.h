@@ -31,11 +31,17 @@ public:
     explicit MAXBannerAd(BannerFormat format = BannerFormat::Bottom) : _format(format) {}
 
     void LoadAd(std::string adUnitId);
+    /// Puts the banner up, or, while the developer menu hides banners, only marks it as wanted.
     bool Show() override;
     void Hide();
+    /// Takes the banner down and keeps it wanted, for `Restore` to put back.
+    void TakeDown();
+    /// Puts the banner back up if the game wants it there.
+    void Restore();
 
 private:
     BannerFormat _format;
+    bool _isWanted = false;
 };
 
 struct MAXRectangleBannerAd : MAXBannerAd {

@@ -124,5 +124,14 @@ TEST_F(DebugMenuTest, AStageNumberStaysAboveZeroAndTypingOpensNoPage) {
     EXPECT_EQ(Scenes::FindFirst<DebugItem>(), nullptr);
 }
 
+TEST_F(DebugMenuTest, TheAdSwitchPutsBackAtOnceTheBannersThatTheScreenHadUp) {
+    TakeEvents("ads");
+    for (const bool areHidden : {true, false}) {
+        Use(*Open(AdPage).at(3));
+        EXPECT_EQ(DebugService::IsDebugRemoveAdMode(), areHidden);
+        EXPECT_THAT(TakeEvents("ads"), testing::ElementsAre(areHidden ? "Banner:Hide" : "Banner:Show"));
+    }
+}
+
 }  // namespace
 }  // namespace brisquel

@@ -229,5 +229,24 @@ TEST_F(NormalRace, EmptiedTablesLeaveEveryScreenUsable) {
     }
 }
 
+TEST_F(NormalRace, TheConsentPopupBringsBackOnlyAFloatingSettingsButtonThatWasTapped) {
+    setenv("TZ", "Europe/Berlin", 1);
+    StartAsANewPlayer();
+    const auto throughTheConsentPopup = [this] {
+        Tap("SettingBtn");
+        Tap("DataSettingBtn");
+        Tap("YesBtn");
+        RunSeconds(1);
+        return Buttons("SettingBtn").size();
+    };
+    EXPECT_EQ(throughTheConsentPopup(), 1) << "the overlay's own gear, and nothing over it";
+    Tap("StartBtn");
+    EXPECT_TRUE(Buttons("SettingBtn").empty());
+
+    KDPopupManager::I()->ShowSetting();
+    RunFrames(1);
+    EXPECT_EQ(throughTheConsentPopup(), 1) << "the floating button, back for the rest of the race";
+}
+
 }  // namespace
 }  // namespace brisquel

@@ -12,7 +12,7 @@ namespace brisquel {
 
 void SettingPanel::Start() {
     NormalMode::OnTap(*_settingBtn, *this, [this] {
-        ShowConfigPopup();
+        OpenConfigPopup(true);
         Hide();
     });
 }
@@ -22,22 +22,26 @@ void SettingPanel::Show() {
 }
 
 void SettingPanel::ShowConfigPopup() {
+    OpenConfigPopup(false);
+}
+
+void SettingPanel::OpenConfigPopup(bool returnsButton) {
     ConfigPopup* popup = KDPopupManager::I()->Create<ConfigPopup>(Popup::ConfigPopup);
     if (!popup) return;
-    popup->OnClickDataSetting().Subscribe(*this, [this, popup] {
-        ShowGDPRConfigPopup();
+    popup->OnClickDataSetting().Subscribe(*this, [this, popup, returnsButton] {
+        ShowGDPRConfigPopup(returnsButton);
         popup->Hide();
     });
     popup->Show();
 }
 
-void SettingPanel::ShowGDPRConfigPopup() {
+void SettingPanel::ShowGDPRConfigPopup(bool returnsButton) {
     BasePopup* popup = KDPopupManager::I()->Create<BasePopup>(Popup::GDPRConfigPopup);
     if (!popup) return;
     Service::Ad()->HideBannerBottom();
-    popup->OnHide().Subscribe(*this, [this] {
+    popup->OnHide().Subscribe(*this, [this, returnsButton] {
         Service::Ad()->ShowBannerBottom();
-        Show();
+        if (returnsButton) Show();
     });
     popup->Show();
 }

@@ -12,13 +12,16 @@ public:
     /// Does nothing outside a consent time zone.
     void Show();
     void Hide() { GetObject().SetActive(false); }
+    /// For the home overlay's own gear: whatever the popups lead to, this button stays as it was.
     void ShowConfigPopup();
 
 private:
     friend struct PopupManagerBlueprint;
 
     void Start() override;
-    void ShowGDPRConfigPopup();
+    /// `returnsButton`: the button was tapped, so the consent popup brings it back when it closes.
+    void OpenConfigPopup(bool returnsButton);
+    void ShowGDPRConfigPopup(bool returnsButton);
 
     Ref<Button> _settingBtn;
 };

@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "framework/kd_vibrate_manager.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "platform/ad_service.h"
 #include "platform/analytics_service.h"
 #include "platform/tenjin_service.h"
@@ -20,6 +21,13 @@ void OnTap(Button& button, const Owner& owner, std::function<void()> action) {
         Vibrate();
         action();
     });
+}
+
+void OnSpendingTap(Button& button, const Owner& owner, std::function<void()> action) {
+    button.Clicked().Subscribe(owner, SpendingTap([action = std::move(action)] {
+                                   Vibrate();
+                                   action();
+                               }));
 }
 
 void PlayVideo(const Owner& owner, RewardType occasion, std::function<void()> onSuccess) {

@@ -15,6 +15,8 @@ namespace NormalMode {
 void Vibrate();
 /// Each click vibrates, and then acts.
 void OnTap(Button& button, const Owner& owner, std::function<void()> action);
+/// `OnTap` for a button that spends or starts a video: taps that follow the first within a moment do nothing at all.
+void OnSpendingTap(Button& button, const Owner& owner, std::function<void()> action);
 /// Reports the occasion when the video starts. One that fails, or isn't there, does nothing.
 void PlayVideo(const Owner& owner, RewardType occasion, std::function<void()> onSuccess);
 /// `coins` times `rate` in single precision, without the fraction.

@@ -105,10 +105,14 @@ void SpeedPanel::Refresh() {
         _costText->SetText("Max");
     } else if (canPay) {
         _costText->SetText(std::to_string(cost));
-        _upgradeEvent = _speedUpBtn->Clicked().Subscribe(*this, [this, cost] { Buy(cost); });
+        _upgradeEvent = _speedUpBtn->Clicked().Subscribe(*this, [this, cost] {
+            if (_tapGate.Pass()) Buy(cost);
+        });
     } else {
         _costText->SetText("FREE");
-        _upgradeEvent = _speedUpBtn->Clicked().Subscribe(*this, [this] { WatchVideo(); });
+        _upgradeEvent = _speedUpBtn->Clicked().Subscribe(*this, [this] {
+            if (_tapGate.Pass()) WatchVideo();
+        });
     }
 }
 

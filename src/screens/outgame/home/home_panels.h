@@ -6,6 +6,7 @@
 #include "engine/core/task.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "framework/spending_tap.h"
 #include "screens/outgame/common/card_display.h"
 
 namespace brisquel {
@@ -60,6 +61,8 @@ private:
     Ref<Object> _rewardIcon;
 
     Subscription _upgradeEvent;
+    /// Outlives the handlers, which each redraw replaces: a purchase redraws at once.
+    Throttle _tapGate{SpendingTapSeconds};
 };
 
 /// The chosen character and item, as cards that lead to the Upgrade tab.

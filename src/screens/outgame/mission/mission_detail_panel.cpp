@@ -9,6 +9,7 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/kd_screen_util.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "framework/ui_extensions.h"
 #include "screens/outgame/common/coin_earning.h"
 #include "screens/outgame/common/hybrid_display.h"
@@ -68,7 +69,7 @@ void MissionAchievementBtn::SetInteractable(bool isInteractable) {
 void MissionDetailPanel::Init(UiRect& coinTarget) {
     const int amount = Service::HybridParam()->GetInt("mission_coin_count");
     _bonusBtn->Init([this, amount] { OnClickBonusButton(amount); });
-    _rewardBtn->Init([this, amount] { OnClickRewardButton(TruncateToInt(2.0 * amount)); });
+    _rewardBtn->Init(SpendingTap([this, amount] { OnClickRewardButton(TruncateToInt(2.0 * amount)); }));
     _coinTowerCountText->SetText(fmt::format("x{}", amount));
     _homingCoinParticle = ParticleCanvasManager::I()->CreateUiHomingParticle(*_coinTowerIcon, coinTarget);
     Refresh();

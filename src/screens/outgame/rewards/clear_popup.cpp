@@ -31,7 +31,7 @@ void ClearPopup::Init(const StageOrderDTO& order) {
     const int multiplier = DrawMultiplier();
     _rewardMultText->SetText(fmt::format("×{}", multiplier));
 
-    NormalMode::OnTap(*_rewardBtn, *this, [this, multiplier] {
+    NormalMode::OnSpendingTap(*_rewardBtn, *this, [this, multiplier] {
         Service::Ad()->ShowRewardVideoAd(*this, [this, multiplier] {
             SetCoins(NormalMode::MultiplyCoins(_coins, multiplier));
             _rewardBtn->GetObject().SetActive(false);

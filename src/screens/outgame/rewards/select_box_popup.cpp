@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "framework/linq_ext.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "platform/ad_service.h"
 #include "screens/normal_mode.h"
 #include "services/player_service.h"
@@ -82,9 +83,9 @@ void SelectBoxPopup::Init(const SkinDTO* skin) {
         _coinImage->SetActive(true);
     }
     FillBoxes(coins, skin);
-    _retryKeyBtn->Clicked().Subscribe(*this, [this] {
+    _retryKeyBtn->Clicked().Subscribe(*this, SpendingTap([this] {
         if (_keyCount == 0) Service::Ad()->ShowRewardVideoAd(*this, [this] { Refill(); });
-    });
+    }));
     if (!HasClosedBox()) ShowButtons();
 }
 

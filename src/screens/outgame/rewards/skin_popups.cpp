@@ -7,6 +7,7 @@
 #include "framework/kd_util.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "screens/normal_mode.h"
 #include "services/player_service.h"
 
@@ -46,7 +47,8 @@ void SpecialSkinPopup::Init(const SkinDTO& skin, std::function<void(const SkinDT
     CreateRenderTexture();
     _coinText->SetText(std::to_string(skin.Coin));
     _getCoinBtn->SetInteractable(Service::Player()->Coin() >= skin.Coin);
-    _getCoinBtn->Clicked().Subscribe(*this, [this, &skin, onClick = std::move(onClick)] { Buy(skin, onClick); });
+    _getCoinBtn->Clicked().Subscribe(*this,
+                                     SpendingTap([this, &skin, onClick = std::move(onClick)] { Buy(skin, onClick); }));
 
     Object* figure = CreateFigure(skin);
     Animator* animator = figure ? figure->Get<Animator>() : nullptr;

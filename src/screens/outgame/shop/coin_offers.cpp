@@ -10,6 +10,7 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/resources_data.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "framework/ui_extensions.h"
 #include "screens/outgame/common/coin_earning.h"
 #include "screens/outgame/common/particle_canvas_manager.h"
@@ -36,10 +37,10 @@ std::string CoinPurchaseBtn::TemplatePath() {
 
 void CoinPurchaseBtn::Init(UiRect& coinRoot) {
     _homingCoinParticle = ParticleCanvasManager::I()->CreateUiHomingParticle(_coinIcon->Rect(), coinRoot);
-    ButtonExtension::OnClick(*_button, *this, [this] {
+    ButtonExtension::OnClick(*_button, *this, SpendingTap([this] {
         GAM::I()->PlaySE(HybridSeName::Tap);
         WatchVideoFor(*this, HybridRewardType::Coin, [this] { OnFinishedRewardVideo(); });
-    });
+    }));
 }
 
 void CoinPurchaseBtn::Refresh(const PlayerShopCoinDTO& offer) {

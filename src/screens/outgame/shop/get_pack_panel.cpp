@@ -4,6 +4,7 @@
 #include "framework/hybrid_const.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "framework/ui_extensions.h"
 #include "screens/outgame/common/button_pulse.h"
 #include "screens/outgame/common/reward_video.h"
@@ -14,10 +15,10 @@
 namespace brisquel {
 
 void GetPackPanel::Init() {
-    ButtonExtension::OnClick(*_getPackBtn, *this, [this] {
+    ButtonExtension::OnClick(*_getPackBtn, *this, SpendingTap([this] {
         GAM::I()->PlaySE(HybridSeName::Tap);
         OnTap();
-    });
+    }));
     SetGetPackBtnAnim();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/constants.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "platform/ad_service.h"
 #include "platform/analytics_service.h"
 #include "screens/normal_mode.h"
@@ -47,8 +48,8 @@ void SkinPresenter::Bind() {
 }
 
 void SkinPresenter::SetEvents() {
-    NormalMode::OnTap(*_view->UnlockSkinBtn, *this, [this] { UnlockByVideo(); });
-    _view->PurchaseSkinBtn->Clicked().Subscribe(*this, [this] { Purchase(); });
+    NormalMode::OnSpendingTap(*_view->UnlockSkinBtn, *this, [this] { UnlockByVideo(); });
+    _view->PurchaseSkinBtn->Clicked().Subscribe(*this, SpendingTap([this] { Purchase(); }));
     _view->BackBtn->Clicked().Subscribe(*this, GoBack);
 }
 

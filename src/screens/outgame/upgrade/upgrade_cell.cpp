@@ -1,7 +1,6 @@
 #include "screens/outgame/upgrade/upgrade_cell.h"
 
 #include "engine/core/broker.h"
-#include "engine/core/throttle.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/highlight_mask.h"
@@ -9,6 +8,7 @@
 #include "framework/hybrid_const.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/popup/kd_popup_manager.h"
+#include "framework/spending_tap.h"
 #include "framework/ui_extensions.h"
 #include "screens/outgame/common/front_canvas.h"
 #include "screens/outgame/common/particle_canvas_manager.h"
@@ -21,7 +21,6 @@
 namespace brisquel {
 namespace {
 
-constexpr float InputInterval = 0.5f;
 constexpr float ShakeSeconds = 0.5f;
 constexpr float SecondsBeforeLevelUp = 0.65f;
 constexpr float SecondsAfterLevelUp = 0.25f;
@@ -40,12 +39,12 @@ void UpgradeCell<Kind>::Initialize(UiRect& coinRoot) {
 
 template <class Kind>
 void UpgradeCell<Kind>::SetPurchaseEvent() {
-    ButtonExtension::OnClick(*_upgradeBtn, *this, Throttled(InputInterval, [this] { UpgradeForCoins(); }));
+    ButtonExtension::OnClick(*_upgradeBtn, *this, SpendingTap([this] { UpgradeForCoins(); }));
 }
 
 template <class Kind>
 void UpgradeCell<Kind>::SetRewardEvent() {
-    ButtonExtension::OnClick(*_rewardBtn, *this, Throttled(InputInterval, [this] { UpgradeForVideo(); }));
+    ButtonExtension::OnClick(*_rewardBtn, *this, SpendingTap([this] { UpgradeForVideo(); }));
 }
 
 template <class Kind>

@@ -15,6 +15,7 @@
 #include "framework/numbers.h"
 #include "framework/resources_data.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "platform/analytics_types.h"
 #include "screens/outgame/common/reward_video.h"
 #include "screens/race/hybrid/race_books.h"
@@ -77,7 +78,7 @@ void HybridResultPanel::Init(bool isClear) {
     _isClear = isClear;
     MakeRewardCell();
     _roulette->SetUpRoulette();
-    BonusBtn().Clicked().Subscribe(*this, [this] { OnBonus(); });
+    BonusBtn().Clicked().Subscribe(*this, SpendingTap([this] { OnBonus(); }));
     (isClear ? _victoryImgObj : _loseImgObj)->SetActive(true);
     for (const SlidingButton& slider : {_next, _bonus, _loseNext, _simpleNext}) slider.button->SetInteractable(false);
     _upperGroup->SetAlpha(0);

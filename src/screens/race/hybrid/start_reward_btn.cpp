@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "platform/ad_service.h"
 #include "platform/analytics_service.h"
 #include "services/hybrid_player_service.h"
@@ -9,9 +10,9 @@
 namespace brisquel {
 
 void StartRewardBtn::OnClickSubscribe(std::function<void()> onClick) {
-    _rewardBtn->Clicked().Subscribe(*this, [this, onClick = std::move(onClick)] {
+    _rewardBtn->Clicked().Subscribe(*this, SpendingTap([this, onClick = std::move(onClick)] {
         Service::Ad()->ShowRewardVideoAd(*this, onClick, {}, [this] { ReportVideo(); });
-    });
+    }));
 }
 
 void StartRewardBtn::ReportVideo() const {

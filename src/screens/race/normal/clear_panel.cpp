@@ -28,7 +28,7 @@ void ClearPanel::Init(const StageOrderDTO& order) {
     _coinCount = NormalMode::ScaleCoins(order.Coin, Service::Stage()->BonusRate);
     _getCoinText->SetText(fmt::format("${} is enough", _coinCount));
 
-    NormalMode::OnTap(*_rewardBtn, *this, [this] { OnClickReward(); });
+    NormalMode::OnSpendingTap(*_rewardBtn, *this, [this] { OnClickReward(); });
     NormalMode::OnTap(*_nextBtn, *this, [this] { OnClickNext(); });
     _roulette->RateChanged().Subscribe(*this, [this](int multiplier) {
         _coinText->SetText(fmt::format("+{}", NormalMode::MultiplyCoins(_coinCount, multiplier)));

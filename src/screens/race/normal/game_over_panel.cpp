@@ -22,10 +22,10 @@ void GameOverPanel::Init(const StageOrderDTO& order) {
     _multCoinText->SetText(std::to_string(multiplied));
 
     NormalMode::OnTap(*_nextBtn, *this, [this] { Settle(_coinCount, Way::Retry); });
-    NormalMode::OnTap(*_addCoinBtn, *this, [this, multiplied] {
+    NormalMode::OnSpendingTap(*_addCoinBtn, *this, [this, multiplied] {
         NormalMode::PlayVideo(*this, RewardType::LoseCoin, [this, multiplied] { Settle(multiplied, Way::Retry); });
     });
-    NormalMode::OnTap(*_skipLevelBtn, *this, [this] {
+    NormalMode::OnSpendingTap(*_skipLevelBtn, *this, [this] {
         NormalMode::PlayVideo(*this, RewardType::SkipLevel, [this] { Settle(_coinCount, Way::Skip); });
     });
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "framework/service.h"
+#include "framework/spending_tap.h"
 #include "framework/spinner.h"
 #include "platform/ad_service.h"
 #include "screens/normal_mode.h"
@@ -19,8 +20,9 @@ constexpr float SpinnerTickSeconds = 0.2f;
 
 void HomeRewardBtn::Init() {
     _boostText->SetText(fmt::format("+{} size", Service::Param()->GetInt("boost_start_snow_count")));
-    _rewardBtn->Clicked().Subscribe(
-        *this, [this] { NormalMode::PlayVideo(*this, RewardType::BoostStart, [this] { BoostStartAction.Emit(); }); });
+    _rewardBtn->Clicked().Subscribe(*this, SpendingTap([this] {
+        NormalMode::PlayVideo(*this, RewardType::BoostStart, [this] { BoostStartAction.Emit(); });
+    }));
     _loadingDisposable = RunSpinner(*this, *_loadingImageTrn, SpinnerTickSeconds);
     EveryFrame([this] { CheckReadyReward(); });
 }

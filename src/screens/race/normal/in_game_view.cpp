@@ -39,7 +39,7 @@ std::function<void()> WireOffer(SkinOfferPopup& popup, RewardType occasion, std:
     const auto playVideo = [&popup, occasion, accept] {
         if (popup.GetBtn().IsLive()) NormalMode::PlayVideo(popup, occasion, accept);
     };
-    NormalMode::OnTap(popup.GetBtn(), popup, playVideo);
+    NormalMode::OnSpendingTap(popup.GetBtn(), popup, playVideo);
     NormalMode::OnTap(popup.CloseBtn(), popup, [&popup] {
         popup.HideButtons();
         popup.Hide();

@@ -77,7 +77,7 @@ std::string MakeDocument(MasterModel& model, const SourceTables& tables, std::st
         master[table->TableName()] = ToJson(tables.find(table->TableName())->second);
     }
     std::string document = Json{{"gameMaster", master}}.dump();
-    if (model.CacheFromJson(MasterDocument::Parse(document).value())) return document;
+    if (model.CacheFromJson(MasterDocument::Parse(document, model.Declarations()).value())) return document;
     throw std::runtime_error(
         fmt::format("{}: error: version_info and released_master need rows, with versions made of integers", env));
 }

@@ -40,6 +40,13 @@ bool MasterModel::CacheFromJson(const MasterDocument& document) {
     return true;
 }
 
+bool MasterModel::EndsUpWithSoundRows(const NewRows& newRows, const MasterTable& table,
+                                      bool (*isSound)(const DataRow&)) {
+    const auto rows = newRows.find(table.TableName());
+    if (rows == newRows.end()) return table.Count() > 0;
+    return !rows->second.empty() && (!isSound || std::ranges::all_of(rows->second, isSound));
+}
+
 bool MasterModel::CacheFromDB() {
     return std::ranges::all_of(Tables(), &MasterTable::Record2Cache);
 }

@@ -33,6 +33,9 @@ protected:
 
     /// A model's own conditions on a document.
     virtual bool Accepts(const NewRows&) const { return true; }
+    /// Whether the table has rows once the document is taken, each of them passing `isSound`.
+    static bool EndsUpWithSoundRows(const NewRows& newRows, const MasterTable& table,
+                                    bool (*isSound)(const DataRow&) = nullptr);
 };
 
 }  // namespace brisquel

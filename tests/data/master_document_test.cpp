@@ -21,6 +21,11 @@ bool Load(MasterModel& model, std::string_view tables) {
     return model.CacheFromJson(MasterDocument::Parse(Document(tables), model.Declarations()).value());
 }
 
+/// A game master that has its tuning values already, which a document may then leave out.
+void GiveTuning(GameMasterModel& model) {
+    model.Parameter.Assign(std::vector<ParameterDTO>(1));
+}
+
 TEST(MasterDocument, ScramblesUtf16CodeUnits) {
     EXPECT_EQ(Scramble("{é雪😀", 0x5D), "&\u00B4\u96B7\U0002825D");
     EXPECT_EQ(Scramble("&\u00B4\u96B7\U0002825D", 0x5D), "{é雪😀");
@@ -61,6 +66,7 @@ TEST(MasterDocument, ConvertsCellsByTheirColumn) {
     for (const auto& [cell, integer, real, text] : cases) {
         SCOPED_TRACE(cell);
         GameMasterModel model;
+        GiveTuning(model);
         const auto load = [&, cell = cell](const char* table, const char* column) {
             return Load(model, fmt::format(R"("{}": [["{}"], [], [{}]])", table, column, cell));
         };
@@ -72,6 +78,7 @@ TEST(MasterDocument, ConvertsCellsByTheirColumn) {
 
 TEST(MasterDocument, FindsColumnsByNameAndKeepsTablesThatItLacks) {
     GameMasterModel model;
+    GiveTuning(model);
     ASSERT_TRUE(Load(
         model,
         R"("word": [["extra", "text"], "unread", [{}, "a"]], "gate": [["number"], [], [3]], "bg": [["id"], [], [4]])"));
@@ -86,6 +93,7 @@ TEST(MasterDocument, FindsColumnsByNameAndKeepsTablesThatItLacks) {
 
 TEST(MasterDocument, OneBadRowChangesNoTable) {
     GameMasterModel model;
+    GiveTuning(model);
     for (const char* row : {"[1]", R"([1, "x"])", "5"}) {
         EXPECT_FALSE(Load(
             model, fmt::format(R"("word": [["id"], [], [1]], "gacha": [["id", "type_count_weight"], [], {}])", row)));
@@ -127,6 +135,7 @@ TEST(MasterDocument, ReadsALargeDocumentInLittleMoreThanItsOwnBytes) {
     std::string text = Scramble(Document(unknown + "], " + extraColumn + "]"), 0x5D).value();
 
     GameMasterModel model;
+    GiveTuning(model);
     const std::optional<std::size_t> peak = PeakBytesOf([&] {
         return ScrambleInPlace(text, 0x5D) &&
                model.CacheFromJson(MasterDocument::Parse(text, model.Declarations()).value()) &&
@@ -137,7 +146,19 @@ TEST(MasterDocument, ReadsALargeDocumentInLittleMoreThanItsOwnBytes) {
     EXPECT_LT(*peak, text.size() / 2);
 }
 
-TEST(MasterDocument, AVersionMasterNeedsRowsAndReadableVersions) {
+TEST(MasterDocument, AGameMasterNeedsTuningValues) {
+    for (const char* tables : {"", R"("parameter": [["keyword", "number"], []])", R"("parameter": [])"}) {
+        GameMasterModel model;
+        EXPECT_FALSE(Load(model, tables)) << tables;
+    }
+    GameMasterModel model;
+    EXPECT_TRUE(Load(model, R"("parameter": [["keyword", "number"], [], ["move_speed", 7]])"));
+    EXPECT_TRUE(Load(model, R"("word": [["text"], [], ["kept"]])"));
+    EXPECT_FALSE(Load(model, R"("parameter": [["keyword", "number"], []])"));
+    EXPECT_EQ(model.Parameter.Count(), 1);
+}
+
+TEST(MasterDocument, AVersionMasterNeedsRowsAndAReadableMinimum) {
     const auto accepts = [](std::string_view minimumRow, std::string_view releaseRow) {
         VersionMasterModel model;
         return Load(
@@ -147,10 +168,10 @@ TEST(MasterDocument, AVersionMasterNeedsRowsAndReadableVersions) {
     };
     EXPECT_TRUE(accepts(R"(,["1.2.0"])", R"(,["1.0"])"));
     EXPECT_TRUE(accepts(R"(,["null"])", R"(,["'0.0.0'"])"));
+    EXPECT_TRUE(accepts(R"(,["1.2.0"])", R"(,["1.1.0-beta"],["1.0"],["../1"],[""])"));
     EXPECT_FALSE(accepts("", R"(,["1.0"])"));
     EXPECT_FALSE(accepts(R"(,["1.2.0"])", ""));
     EXPECT_FALSE(accepts(R"(,["1.x.0"])", R"(,["1.0"])"));
-    EXPECT_FALSE(accepts(R"(,["1.2.0"])", R"(,["../1"])"));
 }
 
 }  // namespace

@@ -15,10 +15,11 @@ using Files = std::map<std::string, std::string>;
 
 class Pack : public UnstartedGameTest {
 protected:
-    /// Packs the files, together with a least version master.
+    /// Packs the files, together with a least version master and a tuning value.
     static ShellResult PackTables(Files files) {
         files.try_emplace("version_info.csv", "id\n1");
         files.try_emplace("released_master.csv", "app_version,android_master_version\n1.0.0,1");
+        files.try_emplace("parameter.csv", "keyword,number\nmove_speed,7");
         const ScratchFolder tables;
         for (const auto& [name, content] : files) {
             std::filesystem::create_directories((tables.Path() / name).parent_path());
@@ -63,6 +64,7 @@ TEST_F(Pack, NamesTheFileAndLineOfAMistake) {
         {{{"testO/gate.csv", "id\n1\n1"}}, "testO/gate.csv:3: error: repeated id"},
         {{{"testZ/gate.csv", "id"}}, "testZ: error: unknown environment"},
         {{{"version_info.csv", "id"}}, "need rows"},
+        {{{"parameter.csv", "keyword,number"}}, "parameter need rows"},
     };
     for (const auto& [files, message] : cases) {
         const ShellResult result = PackTables(files);

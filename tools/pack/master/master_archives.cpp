@@ -79,7 +79,9 @@ std::string MakeDocument(MasterModel& model, const SourceTables& tables, std::st
     std::string document = Json{{"gameMaster", master}}.dump();
     if (model.CacheFromJson(MasterDocument::Parse(document, model.Declarations()).value())) return document;
     throw std::runtime_error(
-        fmt::format("{}: error: version_info and released_master need rows, with versions made of integers", env));
+        fmt::format("{}: error: version_info, released_master and parameter need rows, and min_version_android a "
+                    "version made of integers",
+                    env));
 }
 
 void AddEnvironment(Documents& documents, const fs::path& folder, std::string_view env, SourceTables tables) {

@@ -74,6 +74,24 @@ TEST_F(Pack, NamesTheFileAndLineOfAMistake) {
     EXPECT_FALSE(std::filesystem::exists(Cdn()));
 }
 
+TEST_F(Pack, ServesNothingOfAnEarlierBuild) {
+    ASSERT_TRUE(
+        PackTables({{"released_master.csv", "app_version,android_master_version\n0.9.0,1\n1.0.0,2"}}).succeeded);
+    const std::filesystem::path dropped = Cdn() / URL::GameMasterPath("prd", "0.9.0");
+    const std::filesystem::path kept = Cdn() / URL::GameMasterPath("prd", "1.0.0");
+    const std::filesystem::path droppedEnv = (Cdn() / URL::VersionMasterPath("testZ")).parent_path();
+    const std::filesystem::path notes = Cdn() / "notes.txt";
+    ASSERT_TRUE(std::filesystem::exists(dropped));
+    std::filesystem::create_directories(droppedEnv);
+    ASSERT_TRUE(ReplaceFile(droppedEnv / "game.json.encrypted.zip", "old") && ReplaceFile(notes, "ours"));
+
+    ASSERT_TRUE(PackTables({}).succeeded);
+    EXPECT_FALSE(std::filesystem::exists(dropped));
+    EXPECT_FALSE(std::filesystem::exists(droppedEnv));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::exists(notes));
+}
+
 TEST_F(Pack, EveryShippedEnvironmentStarts) {
     for (const std::string_view env : GlobalMasterEnv::All) {
         RestartIn(env);

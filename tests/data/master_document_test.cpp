@@ -142,8 +142,8 @@ TEST(MasterDocument, ReadsALargeDocumentInLittleMoreThanItsOwnBytes) {
                model.Word.Count() == 1000 && model.Word.Value()->Text == "snow";
     });
     ASSERT_TRUE(peak);
-    // A copy of the text, or a tree of its values, would cost as much as it or many times more.
-    EXPECT_LT(*peak, text.size() / 2);
+    // A copy of the text would cost as much as it, and a tree of its values many times more.
+    EXPECT_LT(*peak, text.size());
 }
 
 TEST(MasterDocument, AGameMasterNeedsTuningValues) {

@@ -54,7 +54,7 @@ std::optional<MasterDocument> MasterDocument::Parse(std::string_view json, const
 }
 
 std::optional<DataTable> MasterDocument::CreateDataRows(const Table& table, const TableColumns& columns) {
-    if (table.hasShortRow) return std::nullopt;
+    if (table.hasShortRow || table.positions.size() != columns.size()) return std::nullopt;
     DataTable rows(table.rows.size());
     for (std::size_t slot = 0; slot < columns.size(); ++slot) {
         const TableColumn& column = columns[slot];

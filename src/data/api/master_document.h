@@ -30,8 +30,8 @@ struct MasterDocument {
     /// Nothing unless the text is JSON whose root has an object "gameMaster".
     static std::optional<MasterDocument> Parse(std::string_view json, const Declarations& declarations);
 
-    /// A table's rows with every declared column: converted by its attribute, or its default when the header lacks
-    /// it. Nothing when a row is shorter than the header or a cell can't be converted.
+    /// A table's rows with every column it was read for: converted by its attribute, or its default when the header
+    /// lacks it. Nothing when a row is shorter than the header or a cell can't be converted.
     static std::optional<DataTable> CreateDataRows(const Table& table, const TableColumns& columns);
     /// Nothing for a text that is no number in a numeric column, and for a number beyond 32 bits.
     static std::optional<SqlValue> Convert(const Cell& cell, AttrType attribute);

@@ -44,7 +44,7 @@ public:
     bool end_object() { return Close(); }
     bool end_array() { return Close(); }
     bool key(std::string& name) {
-        if (_skippedDepth == 0) _key = std::move(name);
+        if (_skippedDepth == 0) _key = name;
         return true;
     }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
@@ -166,12 +166,12 @@ private:
         FinishRow(0);
     }
 
-    /// Takes the value over, if it is kept.
-    template <class Scalar>
-    void KeepCell(std::size_t position, Scalar&& scalar) {
+    // A text is copied, not taken: the parser's own buffer keeps the room of the longest text so far, and the copy
+    // takes only its own.
+    void KeepCell(std::size_t position, const auto& scalar) {
         while (_cursor < _cellSlots.size() && _cellSlots[_cursor].first < position) ++_cursor;
         if (_cursor < _cellSlots.size() && _cellSlots[_cursor].first == position)
-            _row[_cellSlots[_cursor].second] = std::move(scalar);
+            _row[_cellSlots[_cursor].second] = scalar;
     }
 
     // One short row spoils the table, so its rows need no keeping.

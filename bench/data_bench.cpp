@@ -20,7 +20,8 @@ void MeasureData() {
     const std::string archive =
         ReadFile(Folders::Package() / "cdn" / URL::GameMasterPath(GlobalMasterEnv::Dev, "")).value();
     const auto unpack = [&] {
-        model.Game.CacheFromJson(MasterDocument::Parse(MasterAPIClient::GetUnzipData(archive)).value());
+        model.Game.CacheFromJson(
+            MasterDocument::Parse(MasterAPIClient::GetUnzipData(archive), model.Game.Declarations()).value());
     };
     const double unpackMs = MedianMs(9, unpack);
     int rows = 0;

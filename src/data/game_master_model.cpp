@@ -55,4 +55,10 @@ std::vector<MasterTable*> GameMasterModel::Tables() {
             &Gacha};
 }
 
+// The player's speeds are tuning values: a table that gives none leaves the player standing, in a race that never
+// ends. The game plays on without the rows of any other table.
+bool GameMasterModel::Accepts(const NewRows& newRows) const {
+    return EndsUpWithSoundRows(newRows, Parameter);
+}
+
 }  // namespace brisquel

@@ -50,7 +50,8 @@
 
 namespace brisquel {
 
-/// The tables that make the game: tuning, texts, courses, opponents and economy.
+/// The tables that make the game: tuning, texts, courses, opponents and economy. Once a document has been taken,
+/// "parameter" is not empty.
 class GameMasterModel final : public MasterModel {
 public:
     GameMasterModel();
@@ -104,6 +105,9 @@ public:
     HybridMissionDAO HybridMission;
     ShopCoinDAO ShopCoin;
     GachaDAO Gacha;
+
+private:
+    bool Accepts(const NewRows& newRows) const override;
 };
 
 }  // namespace brisquel

@@ -10,18 +10,25 @@ namespace brisquel {
 Task MasterModel::Download(std::string url, std::function<void()> onFailed) {
     bool isCached = false;
     Task request = MasterAPIClient().Get(
-        std::move(url), [&](const MasterDocument& document) { isCached = CacheFromJson(document); }, nullptr);
+        std::move(url), Declarations(), [&](const MasterDocument& document) { isCached = CacheFromJson(document); },
+        nullptr);
     co_await request;
     if (!isCached) KDUtil::SafeCall(onFailed);
     co_await WaitUntil([&] { return isCached; });
 }
 
+MasterDocument::Declarations MasterModel::Declarations() {
+    MasterDocument::Declarations declarations;
+    for (const MasterTable* table : Tables()) declarations.emplace(table->TableName(), table->Declaration());
+    return declarations;
+}
+
 bool MasterModel::CacheFromJson(const MasterDocument& document) {
     NewRows newRows;
     for (const MasterTable* table : Tables()) {
-        const auto lines = document.tables.find(table->TableName());
-        if (lines == document.tables.end()) continue;
-        std::optional<DataTable> rows = MasterDocument::CreateDataRows(lines->second, table->Declaration());
+        const auto read = document.tables.find(table->TableName());
+        if (read == document.tables.end()) continue;
+        std::optional<DataTable> rows = MasterDocument::CreateDataRows(read->second, table->Declaration());
         if (!rows) return false;
         newRows[table->TableName()] = std::move(*rows);
     }
@@ -31,6 +38,13 @@ bool MasterModel::CacheFromJson(const MasterDocument& document) {
         if (newRows.contains(table->TableName())) table->Cache(newRows[table->TableName()]);
     }
     return true;
+}
+
+bool MasterModel::EndsUpWithSoundRows(const NewRows& newRows, const MasterTable& table,
+                                      bool (*isSound)(const DataRow&)) {
+    const auto rows = newRows.find(table.TableName());
+    if (rows == newRows.end()) return table.Count() > 0;
+    return !rows->second.empty() && (!isSound || std::ranges::all_of(rows->second, isSound));
 }
 
 bool MasterModel::CacheFromDB() {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "data/api/master_document.h"
 #include "data/database/master_dao.h"
 
 namespace brisquel {
 
-struct MasterDocument;
 class Task;
 
 /// A set of tables that come in one master document.
@@ -13,6 +13,8 @@ public:
     virtual ~MasterModel() = default;
 
     virtual std::vector<MasterTable*> Tables() = 0;
+    /// What a document is read for: the columns of every table.
+    MasterDocument::Declarations Declarations();
 
     /// Fetches the document and takes its rows into memory. If that fails, nothing changes: the task calls `onFailed`
     /// once and never ends.
@@ -31,6 +33,9 @@ protected:
 
     /// A model's own conditions on a document.
     virtual bool Accepts(const NewRows&) const { return true; }
+    /// Whether the table has rows once the document is taken, each of them passing `isSound`.
+    static bool EndsUpWithSoundRows(const NewRows& newRows, const MasterTable& table,
+                                    bool (*isSound)(const DataRow&) = nullptr);
 };
 
 }  // namespace brisquel

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/api/scramble.h"
 #include "data/game_master_model.h"
@@ -10,14 +13,34 @@
 namespace brisquel {
 namespace {
 
+std::string Document(std::string_view tables) {
+    return fmt::format(R"({{"gameMaster": {{{}}}}})", tables);
+}
+
 bool Load(MasterModel& model, std::string_view tables) {
-    return model.CacheFromJson(MasterDocument::Parse(fmt::format(R"({{"gameMaster": {{{}}}}})", tables)).value());
+    return model.CacheFromJson(MasterDocument::Parse(Document(tables), model.Declarations()).value());
+}
+
+/// A game master that has its tuning values already, which a document may then leave out.
+void GiveTuning(GameMasterModel& model) {
+    model.Parameter.Assign(std::vector<ParameterDTO>(1));
 }
 
 TEST(MasterDocument, ScramblesUtf16CodeUnits) {
     EXPECT_EQ(Scramble("{é雪😀", 0x5D), "&\u00B4\u96B7\U0002825D");
     EXPECT_EQ(Scramble("&\u00B4\u96B7\U0002825D", 0x5D), "{é雪😀");
     EXPECT_EQ(Scramble("cut \xE9\x9B", 0x5D), std::nullopt);
+    // A mask with its eighth bit set changes the length of some sequences.
+    EXPECT_EQ(Scramble("{é😀", 0xA5), "\u00DEL\U000362A5");
+    EXPECT_EQ(Scramble("\u00DEL\U000362A5", 0xA5), "{é😀");
+
+    for (const std::uint8_t mask : {0x00, 0x5D, 0x7F, 0x80, 0xFF}) {
+        std::string text = "{\"gameMaster\": \u00FF\u07FF\uFFFD\U0010FFFF}";
+        ASSERT_TRUE(ScrambleInPlace(text, mask) && ScrambleInPlace(text, mask));
+        EXPECT_EQ(text, "{\"gameMaster\": \u00FF\u07FF\uFFFD\U0010FFFF}") << int{mask};
+        text = "ok \xC0\x80";
+        EXPECT_FALSE(ScrambleInPlace(text, mask));
+    }
 }
 
 TEST(MasterDocument, ConvertsCellsByTheirColumn) {
@@ -43,6 +66,7 @@ TEST(MasterDocument, ConvertsCellsByTheirColumn) {
     for (const auto& [cell, integer, real, text] : cases) {
         SCOPED_TRACE(cell);
         GameMasterModel model;
+        GiveTuning(model);
         const auto load = [&, cell = cell](const char* table, const char* column) {
             return Load(model, fmt::format(R"("{}": [["{}"], [], [{}]])", table, column, cell));
         };
@@ -54,6 +78,7 @@ TEST(MasterDocument, ConvertsCellsByTheirColumn) {
 
 TEST(MasterDocument, FindsColumnsByNameAndKeepsTablesThatItLacks) {
     GameMasterModel model;
+    GiveTuning(model);
     ASSERT_TRUE(Load(
         model,
         R"("word": [["extra", "text"], "unread", [{}, "a"]], "gate": [["number"], [], [3]], "bg": [["id"], [], [4]])"));
@@ -68,6 +93,7 @@ TEST(MasterDocument, FindsColumnsByNameAndKeepsTablesThatItLacks) {
 
 TEST(MasterDocument, OneBadRowChangesNoTable) {
     GameMasterModel model;
+    GiveTuning(model);
     for (const char* row : {"[1]", R"([1, "x"])", "5"}) {
         EXPECT_FALSE(Load(
             model, fmt::format(R"("word": [["id"], [], [1]], "gacha": [["id", "type_count_weight"], [], {}])", row)));
@@ -75,7 +101,64 @@ TEST(MasterDocument, OneBadRowChangesNoTable) {
     }
 }
 
-TEST(MasterDocument, AVersionMasterNeedsRowsAndReadableVersions) {
+/// The most memory that `work` takes beyond what the process holds already; nothing when the work fails. It runs in a
+/// process of its own, whose high-water mark is its own.
+std::optional<std::size_t> PeakBytesOf(const std::function<bool()>& work) {
+    std::array<int, 2> pipe;
+    EXPECT_EQ(::pipe(pipe.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        const auto resident = [] {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+        };
+        const std::size_t before = resident();
+        const std::optional<std::size_t> growth = work() ? std::optional(resident() - before) : std::nullopt;
+        std::ignore = write(pipe[1], &growth, sizeof growth);
+        _exit(0);
+    }
+    std::optional<std::size_t> growth;
+    EXPECT_EQ(read(pipe[0], &growth, sizeof growth), static_cast<ssize_t>(sizeof growth));
+    waitpid(child, nullptr, 0);
+    close(pipe[0]);
+    close(pipe[1]);
+    return growth;
+}
+
+TEST(MasterDocument, ReadsALargeDocumentInLittleMoreThanItsOwnBytes) {
+    std::string unknown = R"("notes": [["id", "note"], [])";
+    while (unknown.size() < std::size_t{12} << 20)
+        unknown += R"(, [1, "a note that nothing reads", [{"deeper": [0]}]])";
+    std::string extraColumn = R"("word": [["keyword", "text", "note"], [])";
+    for (int row = 0; row < 1000; ++row) extraColumn += fmt::format(R"(, ["hello", "snow", "{:4096}"])", "");
+    std::string text = Scramble(Document(unknown + "], " + extraColumn + "]"), 0x5D).value();
+
+    GameMasterModel model;
+    GiveTuning(model);
+    const std::optional<std::size_t> peak = PeakBytesOf([&] {
+        return ScrambleInPlace(text, 0x5D) &&
+               model.CacheFromJson(MasterDocument::Parse(text, model.Declarations()).value()) &&
+               model.Word.Count() == 1000 && model.Word.Value()->Text == "snow";
+    });
+    ASSERT_TRUE(peak);
+    // A copy of the text would cost as much as it, and a tree of its values many times more.
+    EXPECT_LT(*peak, text.size());
+}
+
+TEST(MasterDocument, AGameMasterNeedsTuningValues) {
+    for (const char* tables : {"", R"("parameter": [["keyword", "number"], []])", R"("parameter": [])"}) {
+        GameMasterModel model;
+        EXPECT_FALSE(Load(model, tables)) << tables;
+    }
+    GameMasterModel model;
+    EXPECT_TRUE(Load(model, R"("parameter": [["keyword", "number"], [], ["move_speed", 7]])"));
+    EXPECT_TRUE(Load(model, R"("word": [["text"], [], ["kept"]])"));
+    EXPECT_FALSE(Load(model, R"("parameter": [["keyword", "number"], []])"));
+    EXPECT_EQ(model.Parameter.Count(), 1);
+}
+
+TEST(MasterDocument, AVersionMasterNeedsRowsAndAReadableMinimum) {
     const auto accepts = [](std::string_view minimumRow, std::string_view releaseRow) {
         VersionMasterModel model;
         return Load(
@@ -85,10 +168,10 @@ TEST(MasterDocument, AVersionMasterNeedsRowsAndReadableVersions) {
     };
     EXPECT_TRUE(accepts(R"(,["1.2.0"])", R"(,["1.0"])"));
     EXPECT_TRUE(accepts(R"(,["null"])", R"(,["'0.0.0'"])"));
+    EXPECT_TRUE(accepts(R"(,["1.2.0"])", R"(,["1.1.0-beta"],["1.0"],["../1"],[""])"));
     EXPECT_FALSE(accepts("", R"(,["1.0"])"));
     EXPECT_FALSE(accepts(R"(,["1.2.0"])", ""));
     EXPECT_FALSE(accepts(R"(,["1.x.0"])", R"(,["1.0"])"));
-    EXPECT_FALSE(accepts(R"(,["1.2.0"])", R"(,["../1"])"));
 }
 
 }  // namespace

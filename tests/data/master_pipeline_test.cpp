@@ -18,6 +18,7 @@ namespace brisquel {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::SizeIs;
 using Answer = std::function<void(httplib::Response&)>;
@@ -45,7 +46,9 @@ Answer VersionMaster(int masterVersion, int everyTime = 0, std::string_view mini
 }
 
 std::string GameDocument(std::string_view greeting) {
-    return fmt::format(R"({{"gameMaster": {{"word": [["keyword", "text"], [], ["greeting", "{}"]]}}}})", greeting);
+    return fmt::format(R"({{"gameMaster": {{"word": [["keyword", "text"], [], ["greeting", "{}"]],
+        "parameter": [["keyword", "number"], [], ["move_speed", 7]]}}}})",
+                       greeting);
 }
 
 class MasterPipeline : public UnstartedGameTest {
@@ -130,7 +133,9 @@ TEST_F(MasterPipeline, ABadAnswerFailsOnceAndChangesNothing) {
                               Body(sound.substr(0, sound.size() / 2)),
                               Body(Archive(R"({"gameMaster": {"word")")),
                               Body(Archive(R"({"gameMaster": []})")),
-                              Body(Archive(R"({"gameMaster": {"word": [], "gacha": [["id"], [], ["x"]]}})"))};
+                              Body(Archive(R"({"gameMaster": {"word": [], "gacha": [["id"], [], ["x"]]}})")),
+                              Body(Archive(R"({"gameMaster": {}})")),
+                              Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], []]}})"))};
     for (const Answer& answer : answers) {
         Serve(VersionMaster(2), answer);
         EXPECT_EQ(Start(), StartResult::DownloadFailed);
@@ -153,6 +158,16 @@ TEST_F(MasterPipeline, AGameMasterThatCouldNotBeStoredIsFetchedAgain) {
     TakeRequests();
     EXPECT_EQ(StartAndGreet(), "new");
     EXPECT_THAT(TakeRequests(), SizeIs(2));
+}
+
+TEST_F(MasterPipeline, ReleasesOfOtherVersionsDoNotStopTheStart) {
+    Serve(Body(Archive(R"({"gameMaster": {"version_info": [["id"], [], [1]],
+        "released_master": [["id", "app_version", "android_master_version"], [], [1, "1.1.0-beta", 7],
+                            [2, "1.0.0", 3], [3, "2.0.0-rc.1", 9]]}})")),
+          Body(Archive(GameDocument("released"))));
+    EXPECT_EQ(StartAndGreet(), "released");
+    EXPECT_EQ(Service::Player()->GameVersion(), 3);
+    EXPECT_THAT(TakeRequests(), Contains("/glimmer/master/prd/1.0.0_and_game.json.encrypted.zip?t=1709640000"));
 }
 
 TEST_F(MasterPipeline, AnOldAppMustBeUpdated) {

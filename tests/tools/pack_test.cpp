@@ -15,10 +15,11 @@ using Files = std::map<std::string, std::string>;
 
 class Pack : public UnstartedGameTest {
 protected:
-    /// Packs the files, together with a least version master.
+    /// Packs the files, together with a least version master and a tuning value.
     static ShellResult PackTables(Files files) {
         files.try_emplace("version_info.csv", "id\n1");
         files.try_emplace("released_master.csv", "app_version,android_master_version\n1.0.0,1");
+        files.try_emplace("parameter.csv", "keyword,number\nmove_speed,7");
         const ScratchFolder tables;
         for (const auto& [name, content] : files) {
             std::filesystem::create_directories((tables.Path() / name).parent_path());
@@ -63,6 +64,7 @@ TEST_F(Pack, NamesTheFileAndLineOfAMistake) {
         {{{"testO/gate.csv", "id\n1\n1"}}, "testO/gate.csv:3: error: repeated id"},
         {{{"testZ/gate.csv", "id"}}, "testZ: error: unknown environment"},
         {{{"version_info.csv", "id"}}, "need rows"},
+        {{{"parameter.csv", "keyword,number"}}, "parameter need rows"},
     };
     for (const auto& [files, message] : cases) {
         const ShellResult result = PackTables(files);
@@ -70,6 +72,24 @@ TEST_F(Pack, NamesTheFileAndLineOfAMistake) {
         EXPECT_THAT(result.output, testing::HasSubstr(message));
     }
     EXPECT_FALSE(std::filesystem::exists(Cdn()));
+}
+
+TEST_F(Pack, ServesNothingOfAnEarlierBuild) {
+    ASSERT_TRUE(
+        PackTables({{"released_master.csv", "app_version,android_master_version\n0.9.0,1\n1.0.0,2"}}).succeeded);
+    const std::filesystem::path dropped = Cdn() / URL::GameMasterPath("prd", "0.9.0");
+    const std::filesystem::path kept = Cdn() / URL::GameMasterPath("prd", "1.0.0");
+    const std::filesystem::path droppedEnv = (Cdn() / URL::VersionMasterPath("testZ")).parent_path();
+    const std::filesystem::path notes = Cdn() / "notes.txt";
+    ASSERT_TRUE(std::filesystem::exists(dropped));
+    std::filesystem::create_directories(droppedEnv);
+    ASSERT_TRUE(ReplaceFile(droppedEnv / "game.json.encrypted.zip", "old") && ReplaceFile(notes, "ours"));
+
+    ASSERT_TRUE(PackTables({}).succeeded);
+    EXPECT_FALSE(std::filesystem::exists(dropped));
+    EXPECT_FALSE(std::filesystem::exists(droppedEnv));
+    EXPECT_TRUE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::exists(notes));
 }
 
 TEST_F(Pack, EveryShippedEnvironmentStarts) {

@@ -18,8 +18,9 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view MOCK_JSON_PATH = "Json/MasterData";
 
-void Deliver(std::string_view json, const OnMasterDocument& onSuccess, const BaseAPIClient::OnFail& onFail) {
-    if (const std::optional<MasterDocument> document = MasterDocument::Parse(json)) {
+void Deliver(std::string_view json, const MasterDocument::Declarations& declarations, const OnMasterDocument& onSuccess,
+             const BaseAPIClient::OnFail& onFail) {
+    if (const std::optional<MasterDocument> document = MasterDocument::Parse(json, declarations)) {
         KDUtil::SafeCall(onSuccess, *document);
     } else {
         KDUtil::SafeCall(onFail);
@@ -38,22 +39,27 @@ std::optional<std::string> UnzipWithCopyOnDisk(std::string_view archive) {
 
 }  // namespace
 
-Task MasterAPIClient::Get(std::string url, OnMasterDocument onSuccess, OnFail onFail) const {
-    auto unpack = [onSuccess, onFail](const std::string& body) { Deliver(GetUnzipData(body), onSuccess, onFail); };
+Task MasterAPIClient::Get(std::string url, MasterDocument::Declarations declarations, OnMasterDocument onSuccess,
+                          OnFail onFail) const {
+    auto unpack = [declarations = std::move(declarations), onSuccess, onFail](const std::string& body) {
+        Deliver(GetUnzipData(body), declarations, onSuccess, onFail);
+    };
     return BaseAPIClient::Get(std::move(url), std::move(unpack), onFail);
 }
 
 std::string MasterAPIClient::GetUnzipData(std::string_view archive) {
     std::string entry = UnzipWithCopyOnDisk(archive).value_or("");
     if (entry.starts_with(ByteOrderMark)) entry.erase(0, ByteOrderMark.size());
-    return Scramble(entry, BuildSettings::ScrambleMask).value_or("");
+    // A document may come near its bound, so it is unscrambled where it lies.
+    if (!ScrambleInPlace(entry, BuildSettings::ScrambleMask)) return "";
+    return entry;
 }
 
-void MasterDataMockClient::Get(std::string masterTypeName, const OnMasterDocument& onSuccess,
-                               const BaseAPIClient::OnFail& onFail) {
+void MasterDataMockClient::Get(std::string masterTypeName, const MasterDocument::Declarations& declarations,
+                               const OnMasterDocument& onSuccess, const BaseAPIClient::OnFail& onFail) {
     for (char& letter : masterTypeName) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
     const auto json = KDResource::LoadTextAsset(fmt::format("{}/{}.json", MOCK_JSON_PATH, masterTypeName));
-    Deliver(json.value_or(""), onSuccess, onFail);
+    Deliver(json.value_or(""), declarations, onSuccess, onFail);
 }
 
 }  // namespace brisquel

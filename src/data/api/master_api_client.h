@@ -14,8 +14,9 @@ public:
 
     using BaseAPIClient::BaseAPIClient;
 
-    /// A response that is no master archive fails like a request that got none.
-    Task Get(std::string url, OnMasterDocument onSuccess, OnFail onFail) const;
+    /// A response that is no master archive fails like a request that got none. Only the declared tables are read.
+    Task Get(std::string url, MasterDocument::Declarations declarations, OnMasterDocument onSuccess,
+             OnFail onFail) const;
     /// The unscrambled document; empty when the bytes hold none.
     static std::string GetUnzipData(std::string_view archive);
 };
@@ -23,7 +24,8 @@ public:
 /// Reads a plain master document from the package in place of the network: "BuildIn/Json/MasterData/game.json".
 class MasterDataMockClient {
 public:
-    static void Get(std::string masterTypeName, const OnMasterDocument& onSuccess, const BaseAPIClient::OnFail& onFail);
+    static void Get(std::string masterTypeName, const MasterDocument::Declarations& declarations,
+                    const OnMasterDocument& onSuccess, const BaseAPIClient::OnFail& onFail);
 };
 
 }  // namespace brisquel

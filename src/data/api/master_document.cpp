@@ -1,42 +1,17 @@
 #include "data/api/master_document.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
-#include <span>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "data/api/master_document_reader.h"
 #include "framework/numbers.h"
 
 namespace brisquel {
 namespace {
 
-using Json = nlohmann::json;
 using Cell = MasterDocument::Cell;
-
-constexpr std::size_t FirstRowLine = 2;
-
-Cell ReadCell(const Json& value) {
-    if (value.is_null()) return {};
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_string()) return value.get<std::string>();
-    if (!value.is_number()) return MasterDocument::Nested{};
-    const bool isBeyond64Bits = value.is_number_unsigned() && value.get<std::int64_t>() < 0;
-    if (value.is_number_float() || isBeyond64Bits) return value.get<double>();
-    return value.get<std::int64_t>();
-}
-
-MasterDocument::Lines ReadLines(const Json& table) {
-    MasterDocument::Lines lines;
-    for (const Json& line : table) {
-        std::vector<Cell>& cells = lines.emplace_back();
-        if (!line.is_array()) continue;
-        for (const Json& value : line) cells.push_back(ReadCell(value));
-    }
-    return lines;
-}
 
 std::optional<double> ToNumber(const Cell& cell) {
     if (std::holds_alternative<std::monostate>(cell)) return 0;
@@ -72,42 +47,20 @@ std::optional<SqlValue> ToText(const Cell& cell) {
     return std::nullopt;
 }
 
-/// Where a column stands in the header; the header's size when it doesn't.
-std::size_t PositionOf(const TableColumn& column, const std::vector<Cell>& header) {
-    const auto namesColumn = [&](const Cell& cell) {
-        const auto* name = std::get_if<std::string>(&cell);
-        return name && *name == column.Name();
-    };
-    return std::ranges::find_if(header, namesColumn) - header.begin();
-}
-
 }  // namespace
 
-std::optional<MasterDocument> MasterDocument::Parse(std::string_view json) {
-    const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
-    const auto master = root.find("gameMaster");
-    if (master == root.end() || !master->is_object()) return std::nullopt;
-
-    MasterDocument document;
-    for (const auto& [name, table] : master->items()) {
-        if (table.is_array()) document.tables[name] = ReadLines(table);
-    }
-    return document;
+std::optional<MasterDocument> MasterDocument::Parse(std::string_view json, const Declarations& declarations) {
+    return ReadMasterDocument(json, declarations);
 }
 
-std::optional<DataTable> MasterDocument::CreateDataRows(const Lines& lines, const TableColumns& columns) {
-    if (lines.size() <= FirstRowLine) return DataTable();
-    const std::vector<Cell>& header = lines.front();
-    const auto cellRows = std::span(lines).subspan(FirstRowLine);
-    if (std::ranges::any_of(cellRows, [&](const auto& cells) { return cells.size() < header.size(); }))
-        return std::nullopt;
-
-    DataTable rows(cellRows.size());
-    for (const TableColumn& column : columns) {
-        const std::size_t position = PositionOf(column, header);
+std::optional<DataTable> MasterDocument::CreateDataRows(const Table& table, const TableColumns& columns) {
+    if (table.hasShortRow || table.positions.size() != columns.size()) return std::nullopt;
+    DataTable rows(table.rows.size());
+    for (std::size_t slot = 0; slot < columns.size(); ++slot) {
+        const TableColumn& column = columns[slot];
         const Cell fallback = std::string(column.DefaultLiteral());
         for (std::size_t row = 0; row < rows.size(); ++row) {
-            const Cell& cell = position < header.size() ? cellRows[row][position] : fallback;
+            const Cell& cell = table.positions[slot] ? table.rows[row][slot] : fallback;
             std::optional<SqlValue> value = Convert(cell, column.Attribute());
             if (!value) return std::nullopt;
             rows[row].emplace(column.Name(), std::move(*value));

@@ -1,5 +1,6 @@
 #include "engine/io/zip_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -19,6 +20,13 @@ Archive OpenArchive(std::string_view bytes) {
     return archive;
 }
 
+/// What the entry claims to unpack to, up to `maxBytes`. Room taken and never written costs no memory.
+std::size_t ClaimedSize(zip_t* archive, std::size_t maxBytes) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, 0, 0, &stat) != 0 || (stat.valid & ZIP_STAT_SIZE) == 0) return 0;
+    return std::min<zip_uint64_t>(stat.size, maxBytes);
+}
+
 }  // namespace
 
 std::optional<std::string> UnzipFirstEntry(std::string_view archive, std::size_t maxBytes) {
@@ -27,7 +35,9 @@ std::optional<std::string> UnzipFirstEntry(std::string_view archive, std::size_t
     const Entry entry(zip_fopen_index(opened.get(), 0, 0), zip_fclose);
     if (!entry) return std::nullopt;
 
+    // Room for the whole entry at once, since growing a text of many megabytes holds two of them for a moment.
     std::string bytes;
+    bytes.reserve(ClaimedSize(opened.get(), maxBytes));
     std::array<char, 16384> block;
     while (const zip_int64_t count = zip_fread(entry.get(), block.data(), block.size())) {
         if (count < 0 || bytes.size() + count > maxBytes) return std::nullopt;

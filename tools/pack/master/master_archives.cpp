@@ -77,9 +77,11 @@ std::string MakeDocument(MasterModel& model, const SourceTables& tables, std::st
         master[table->TableName()] = ToJson(tables.find(table->TableName())->second);
     }
     std::string document = Json{{"gameMaster", master}}.dump();
-    if (model.CacheFromJson(MasterDocument::Parse(document).value())) return document;
+    if (model.CacheFromJson(MasterDocument::Parse(document, model.Declarations()).value())) return document;
     throw std::runtime_error(
-        fmt::format("{}: error: version_info and released_master need rows, with versions made of integers", env));
+        fmt::format("{}: error: version_info, released_master and parameter need rows, and min_version_android a "
+                    "version made of integers",
+                    env));
 }
 
 void AddEnvironment(Documents& documents, const fs::path& folder, std::string_view env, SourceTables tables) {
@@ -93,6 +95,32 @@ void AddEnvironment(Documents& documents, const fs::path& folder, std::string_vi
     }
 }
 
+/// The folder of all master archives below the root of the tree.
+fs::path MasterFolder(const Documents& documents) {
+    return fs::path(documents.begin()->first).parent_path().parent_path();
+}
+
+// The tree is laid out afresh, so that no environment or release that has been dropped is still served. Only archives
+// go, and the folders that they leave empty: anything else is not ours.
+void RemoveStaleArchives(const fs::path& cdn, const Documents& documents) {
+    const fs::path folder = cdn / MasterFolder(documents);
+    if (!fs::is_directory(folder)) return;
+    std::vector<fs::path> stale;
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        const fs::path& path = entry.path();
+        if (entry.is_directory()) folders.push_back(path);
+        const bool isArchive = entry.is_regular_file() && path.native().ends_with(".json.encrypted.zip");
+        if (isArchive && !documents.contains(path.lexically_relative(cdn).generic_string())) stale.push_back(path);
+    }
+    for (const fs::path& path : stale) fs::remove(path);
+    // The deepest first, so that a folder is empty once its own folders have gone.
+    std::ranges::sort(folders, std::greater());
+    for (const fs::path& path : folders) {
+        if (fs::is_empty(path)) fs::remove(path);
+    }
+}
+
 }  // namespace
 
 void WriteMasterArchives(const fs::path& tables, const fs::path& cdn) {
@@ -102,6 +130,7 @@ void WriteMasterArchives(const fs::path& tables, const fs::path& cdn) {
 
     Documents documents;
     for (const std::string_view env : GlobalMasterEnv::All) AddEnvironment(documents, tables, env, base);
+    RemoveStaleArchives(cdn, documents);
     for (const auto& [path, document] : documents) {
         WriteZip(cdn / path, fs::path(path).stem(), Scramble(document, BuildSettings::ScrambleMask).value());
     }

@@ -16,7 +16,9 @@
 namespace brisquel {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class Database : public GameTest {
 protected:
@@ -98,21 +100,52 @@ TEST_F(Database, ClearingLeavesStoredRowsAndRowsOutliveTheirTable) {
     EXPECT_EQ(master->IconPath, "HyperCasual");
 }
 
-TEST_F(Database, ABatchIsStoredWholeOrNotAtAllAndTheNextSaveMakesItGood) {
-    Execute("CREATE TRIGGER jam BEFORE INSERT ON player_skin BEGIN SELECT RAISE(ABORT, 'jammed'); END;");
+TEST_F(Database, ABatchStoresWhatCanBeWrittenEachTableWholeAndTheNextSaveTheRest) {
+    Player().PlayerSkin.Add({.Id = 1, .SkinId = 1});
+    ASSERT_TRUE(Player().PlayerSkin.SaveAll());
+    Execute("CREATE TRIGGER jam BEFORE INSERT ON player_skin WHEN NEW.id = 2 BEGIN SELECT RAISE(ABORT, 'jam'); END;");
     {
         const SaveBatch batch;
         Service::Player()->AddCoin(50);
-        Player().PlayerSkin.Add({.Id = 1, .SkinId = 4});
+        Player().PlayerSkin.Values().front().SkinId = 3;
+        Player().PlayerSkin.Add({.Id = 2, .SkinId = 4});
         Player().PlayerSkin.SaveAll();
+        Service::HybridPlayer()->AddCoin(7);
     }
-    EXPECT_EQ(Stored("player_info", "coin"), SqlValue(0));
+    EXPECT_EQ(Stored("player_info", "coin"), SqlValue(50));
+    EXPECT_EQ(Stored("player_hybrid_info", "coin"), SqlValue(7));
+    EXPECT_EQ(Stored("player_skin", "skin_id"), SqlValue(1));
+    EXPECT_EQ(SQLiteHelper::CountAllData("player_skin"), 1);
     EXPECT_FALSE(Player().PlayerSkin.SaveAll());
+    EXPECT_THAT(PlayerTable::UnsavedTables(), ElementsAre("player_skin"));
 
     Execute("DROP TRIGGER jam;");
     EXPECT_TRUE(Player().PlayerAnalytics.SaveAll());
-    EXPECT_EQ(Stored("player_info", "coin"), SqlValue(50));
-    EXPECT_EQ(Stored("player_skin", "skin_id"), SqlValue(4));
+    EXPECT_EQ(Stored("player_skin", "skin_id"), SqlValue(3));
+    EXPECT_EQ(SQLiteHelper::CountAllData("player_skin"), 2);
+    EXPECT_THAT(PlayerTable::UnsavedTables(), IsEmpty());
+}
+
+TEST_F(Database, ATableThatCanNeverBeWrittenHoldsBackNoOtherForTheRestOfTheRun) {
+    // Stored under another name than the declared one, the column is not repaired, and every write of the table fails.
+    Execute("DROP TABLE player_skin;");
+    Execute("CREATE TABLE player_skin ( id INTEGER PRIMARY KEY NOT NULL, skinid INTEGER NOT NULL DEFAULT 0 );");
+    for (int race = 1; race <= 2; ++race) {
+        const SaveBatch batch;
+        Service::Player()->AddCoin(64);
+        Service::Player()->InCreaseCurrentStageNum();
+        Player().PlayerSkin.Add({.Id = Player().PlayerSkin.CreateIndex(), .SkinId = race + 1});
+        Player().PlayerSkin.SaveAll();
+    }
+    EXPECT_FALSE(Player().PlayerSkin.SaveAll());
+    EXPECT_EQ(Service::HybridPlayer()->AddCoin(5), 5);
+    EXPECT_THAT(PlayerTable::UnsavedTables(), ElementsAre("player_skin"));
+
+    Restart();
+    EXPECT_EQ(Service::Player()->Coin(), 128);
+    EXPECT_EQ(Service::Player()->CurrentStageNum(), 3);
+    EXPECT_EQ(Service::HybridPlayer()->Coin(), 5);
+    EXPECT_EQ(SQLiteHelper::CountAllData("player_skin"), 0);
 }
 
 TEST_F(Database, ADamagedFileStopsTheStartAndIsLeftUntouched) {

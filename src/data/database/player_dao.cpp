@@ -35,8 +35,16 @@ bool PlayerTable::Init() {
 }
 
 bool PlayerTable::SaveAll() {
-    if (std::ranges::count(PendingTables(), this) == 0) PendingTables().push_back(this);
-    return openBatches > 0 || SavePending();
+    if (!IsPending()) PendingTables().push_back(this);
+    if (openBatches > 0) return true;
+    SavePending();
+    return !IsPending();
+}
+
+std::vector<std::string_view> PlayerTable::UnsavedTables() {
+    std::vector<std::string_view> names;
+    for (const PlayerTable* table : PendingTables()) names.push_back(table->TableName());
+    return names;
 }
 
 bool PlayerTable::DeleteAll() {
@@ -45,20 +53,30 @@ bool PlayerTable::DeleteAll() {
     return SaveAll();
 }
 
+bool PlayerTable::IsPending() const {
+    return std::ranges::count(PendingTables(), this) > 0;
+}
+
 bool PlayerTable::Store(std::vector<TableColumns> records) const {
     const TableWrite write{.table = TableName(), .declaration = Declaration(), .records = std::move(records)};
     return SQLiteHelper::InsertData({&write, 1});
 }
 
-bool PlayerTable::SavePending() {
+void PlayerTable::SavePending() {
     std::vector<TableWrite> writes;
     for (PlayerTable* table : PendingTables()) {
         writes.emplace_back(table->AllRows()).dropsStoredRows = table->_dropsStoredRows;
     }
-    if (!writes.empty() && !SQLiteHelper::InsertData(writes)) return false;
+    if (writes.empty()) return;
 
-    for (PlayerTable* table : std::exchange(PendingTables(), {})) table->_dropsStoredRows = false;
-    return true;
+    const std::vector<bool> stored = SQLiteHelper::InsertWritableData(writes);
+    const std::vector<PlayerTable*> tables = std::exchange(PendingTables(), {});
+    for (std::size_t index = 0; index < tables.size(); ++index) {
+        if (stored[index])
+            tables[index]->_dropsStoredRows = false;
+        else
+            PendingTables().push_back(tables[index]);
+    }
 }
 
 SaveBatch::SaveBatch() {

@@ -14,9 +14,13 @@ public:
     /// Creates or extends the stored table, and gives a single-row table its row.
     bool Init();
 
-    /// Writes every row in memory, by id. After a failure the stored rows are as they were, and the next save of any
-    /// player table tries this one again.
+    /// Writes every row in memory, by id, and gives whether this table is stored now (inside a batch: true). After a
+    /// failure its stored rows are as they were, it is listed in `UnsavedTables`, and the next save of any player
+    /// table tries it again; a table that can't be written never holds back the others.
     bool SaveAll();
+    /// The tables whose latest rows in memory have not reached the database: their last save failed, or waits for
+    /// the end of a batch.
+    static std::vector<std::string_view> UnsavedTables();
 
     /// Empties the table in memory only.
     void Clear() { ResetRows(0); }
@@ -34,14 +38,16 @@ protected:
 
 private:
     friend class SaveBatch;
-    static bool SavePending();
+    static void SavePending();
+    bool IsPending() const;
 
     bool _isSingleRow;
     bool _dropsStoredRows = false;
 };
 
 /// Gathers the saves made during its life into one transaction at its end, so that a change that spans tables (pay,
-/// then receive) is stored whole or not at all. Batches nest. Never keep one across a wait.
+/// then receive) is stored whole or not at all, over the tables that can be written. Batches nest. Never keep one
+/// across a wait.
 class SaveBatch {
 public:
     SaveBatch();

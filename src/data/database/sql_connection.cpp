@@ -63,6 +63,10 @@ bool SqlConnection::Execute(const std::string& sql) {
     return sqlite3_exec(_handle.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool SqlConnection::IsInTransaction() const {
+    return sqlite3_get_autocommit(_handle.get()) == 0;
+}
+
 bool SqlConnection::ExecuteForEach(const std::string& sql, std::span<const TableColumns> records) {
     const Statement statement = Prepare(sql);
     if (!statement) return false;

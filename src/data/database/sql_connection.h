@@ -20,6 +20,8 @@ public:
     static std::optional<SqlConnection> Open(const std::filesystem::path& file, std::string_view key);
 
     bool Execute(const std::string& sql);
+    /// Whether a transaction is open. Some failures end one by themselves.
+    bool IsInTransaction() const;
     /// Runs one prepared statement once for each record, with the record's fields as its parameters.
     bool ExecuteForEach(const std::string& sql, std::span<const TableColumns> records);
     /// Every row of the result; nothing unless all of it could be read.

@@ -48,6 +48,16 @@ bool Write(SqlConnection& database, const TableWrite& write) {
            database.ExecuteForEach(QueryBuilder::InsertDataQuery(write.table, write.declaration), write.records);
 }
 
+/// Writes one table under a savepoint, so that a table that fails halfway is undone while the others go on. Should
+/// the savepoint itself fail, the whole transaction ends, which the caller sees.
+bool WriteOnItsOwn(SqlConnection& database, const TableWrite& write) {
+    if (!database.Execute("SAVEPOINT one_table;")) return false;
+    const bool isWritten = Write(database, write);
+    const bool isUndone = isWritten || database.Execute("ROLLBACK TO one_table;");
+    if (!isUndone || !database.Execute("RELEASE one_table;")) database.Execute("ROLLBACK;");
+    return isWritten;
+}
+
 }  // namespace
 
 std::filesystem::path DatabasePath() {
@@ -92,6 +102,18 @@ bool InsertData(std::span<const TableWrite> writes) {
     return InTransaction([&](SqlConnection& database) {
         return std::ranges::all_of(writes, [&](const TableWrite& write) { return Write(database, write); });
     });
+}
+
+std::vector<bool> InsertWritableData(std::span<const TableWrite> writes) {
+    std::vector<bool> stored(writes.size(), false);
+    std::optional<SqlConnection> database = Open();
+    if (!database || !database->Execute("BEGIN IMMEDIATE;")) return stored;
+    // Some failures, a full disk among them, end the whole transaction: what follows would no longer be undone.
+    for (std::size_t index = 0; index < writes.size() && database->IsInTransaction(); ++index) {
+        stored[index] = WriteOnItsOwn(*database, writes[index]);
+    }
+    if (!database->IsInTransaction() || !database->Execute("COMMIT;")) return std::vector<bool>(writes.size(), false);
+    return stored;
 }
 
 bool ExecuteWithTransaction(const std::string& sql) {

@@ -42,6 +42,10 @@ bool CreateTable(std::string_view table, const TableColumns& columns);
 bool InsertInitData(std::string_view table);
 /// Creates or extends each table as needed and writes its records by id: all tables, or none.
 bool InsertData(std::span<const TableWrite> writes);
+/// The same, except that a table that can't be written leaves the others to be stored without it: each table is
+/// written whole or not at all, and those that can be written are stored together or not at all. Gives, for each
+/// write in order, whether it was stored.
+std::vector<bool> InsertWritableData(std::span<const TableWrite> writes);
 bool ExecuteWithTransaction(const std::string& sql);
 
 /// Nothing when the result can't be read, which is not the same as a result without rows.

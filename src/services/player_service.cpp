@@ -32,7 +32,7 @@ void PlayerService::Init() {
 }
 
 std::string PlayerService::SetMasterEnv() {
-    std::string env = DebugService::ChosenMasterEnv().value_or(GetABTestMasterEnv());
+    std::string env = ChosenOrRemoteMasterEnv();
     // Stored, this name would make the row look new, and the next start would wipe the player's progress.
     if (env == "0") env = GlobalMasterEnv::Prd;
     if (env != MasterEnv()) Row().GameVersion = 0;
@@ -43,14 +43,26 @@ std::string PlayerService::SetMasterEnv() {
 std::string PlayerService::GetABTestMasterEnv() {
     const std::string production = GlobalMasterEnv::Prd;
     std::string env = Service::Firebase()->GetRemoteConfigValue(GlobalMasterEnv::Key);
-    Service::Analytics()->SetMasterEnvCustomDimension01(env);
-    Service::Firebase()->SetMasterProperty(env);
+    ReportMasterEnv(env);
     if (env != production && env != production + GlobalMasterEnv::Ctrl) return env;
 
     // Players whom the app platform leaves in production may still be in a test of the analytics SDK.
     env = Service::Analytics()->GetRemoteConfigValue(GlobalMasterEnv::Key, production);
     Service::Analytics()->SetMasterEnvCustomDimension02(env);
     return env;
+}
+
+std::string PlayerService::ChosenOrRemoteMasterEnv() {
+    std::optional<std::string> chosen = DebugService::ChosenMasterEnv();
+    if (!chosen) return GetABTestMasterEnv();
+    // Reported as the remote one would have been; the remote configuration is not read at all.
+    ReportMasterEnv(*chosen);
+    return *std::move(chosen);
+}
+
+void PlayerService::ReportMasterEnv(const std::string& env) {
+    Service::Analytics()->SetMasterEnvCustomDimension01(env);
+    Service::Firebase()->SetMasterProperty(env);
 }
 
 bool PlayerService::PayCoin(int num) {

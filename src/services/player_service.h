@@ -11,7 +11,8 @@ public:
     /// Writes the defaults of a first launch into a row that has never had them.
     void Init();
 
-    /// Takes the environment from remote configuration and stores it. A changed one outdates the stored game master.
+    /// Takes the environment that the developer menu has chosen, else the one from remote configuration, and stores
+    /// it. A changed one outdates the stored game master.
     std::string SetMasterEnv();
     std::string GetABTestMasterEnv();
     const std::string& MasterEnv() const { return Row().MasterEnv; }
@@ -75,6 +76,9 @@ private:
 
     static PlayerInfoDAO& Table();
     static DTO& Row() { return *Table().Value(); }
+    std::string ChosenOrRemoteMasterEnv();
+    /// Tells analytics and the app platform which environment was asked for.
+    static void ReportMasterEnv(const std::string& env);
 };
 
 }  // namespace brisquel

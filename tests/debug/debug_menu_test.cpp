@@ -88,6 +88,22 @@ TEST_F(DebugMenuTest, AChosenEnvironmentRebootsIntoItsTablesTwiceInARow) {
     }
 }
 
+TEST_F(DebugMenuTest, AChosenEnvironmentIsReportedAsItselfAndNothingIsAskedOfTheRemoteOnes) {
+    const auto reported = [](std::string_view sdk, std::string_view prefix) {
+        std::vector<std::string> events = TakeEvents(sdk);
+        std::erase_if(events, [&](const std::string& event) { return !event.starts_with(prefix); });
+        return events;
+    };
+    SetRemoteConfig(R"({"app": {"masterEnv": "prd"}, "analytics": {"masterEnv": "testB"}, "variant": "a_ctrl"})");
+    TakeEvents();
+    TakeEvents("app");
+    Use(*Open(MasterPage).at(3));
+    AwaitStart();
+    EXPECT_EQ(Service::Player()->MasterEnv(), "testA");
+    EXPECT_THAT(reported("analytics", "CustomDimension"), testing::ElementsAre("CustomDimension01=testA"));
+    EXPECT_THAT(reported("app", "target_master"), testing::ElementsAre("target_master=testA"));
+}
+
 TEST_F(DebugMenuTest, EachPressMovesTheClockOnByOneUnitWhileTheMenuIsEnabled) {
     const auto press = [&](int unit, const char* button) {
         Use(*Open(TimePage).at(2));

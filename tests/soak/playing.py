@@ -48,14 +48,16 @@ def monkey(soak, run_all):
 
 def growth(soak, run_all):
     """Memory and objects after 200 races, against those after the races that fill the caches."""
+    # Each mode is weighed on the other's home screen, which its races leave as it was: the course under its own home
+    # screen is another one after every race, and a random one once the ordered stages run out.
+    scales = {"normal": ["home hybrid", "wait 2"], "hybrid": ["home normal", "tap SkinBtn", "wait 2"]}
 
     def measure(mode):
         def drawn_races(count):
-            return ["play 1", "bench 0"] * count + ["home normal", "tap SkinBtn", "wait 2", "bench 0", "state"]
+            return ["play 1", "bench 0"] * count + [*scales[mode], "bench 0", "state"]
 
         warm_up, stretch = soak.size(50, 5), soak.size(200, 10)
         results = Player(soak).play([f"home {mode}", *drawn_races(warm_up), f"home {mode}", *drawn_races(stretch)])
-        # The wardrobe is the same every time, which no course is.
         before, after = ((bench["rss_mb"], state["objects"])
                          for bench, state in zip(results, results[1:]) if "objects" in state)
         figures = f"{mode}: {before[0]:.0f} to {after[0]:.0f} MB, {before[1]} to {after[1]} objects"

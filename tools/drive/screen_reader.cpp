@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "course/stage_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
+#include "framework/constants.h"
 
 namespace brisquel::drive {
 namespace {
@@ -40,6 +42,12 @@ bool IsNamed(const Object& object, std::string_view path) {
 
 std::string PathOf(const Object& object) {
     return object.Parent() ? PathOf(*object.Parent()) + "/" + object.Name() : object.Name();
+}
+
+/// A normal course whose tables give it no field before the goal's: no race at all, since it is won as it starts, and
+/// the next one with it, so that the way home may never come up.
+bool IsOnCourseThatCantBeBuilt() {
+    return Scenes::IsLoaded(GlobalSceneName::InGame) && StageManager::I() && StageManager::I()->FieldList().size() <= 1;
 }
 
 }  // namespace
@@ -94,9 +102,11 @@ std::optional<TappableButton> FindTappableButton(const std::vector<std::string>&
 }
 
 std::string DescribeScreen() {
+    const bool isCourseUnbuilt = IsOnCourseThatCantBeBuilt();
     std::string description =
-        fmt::format("the scene is '{}', with the buttons [{}] and the texts [{}]", Scenes::NewestName(),
-                    fmt::join(TappableButtonNames(), ", "), fmt::join(VisibleTexts(), " | "));
+        fmt::format("the scene is '{}'{}, with the buttons [{}] and the texts [{}]", Scenes::NewestName(),
+                    isCourseUnbuilt ? " over a course that can't be built" : "", fmt::join(TappableButtonNames(), ", "),
+                    fmt::join(VisibleTexts(), " | "));
     std::ranges::replace(description, '\n', ' ');
     return description;
 }

@@ -20,6 +20,8 @@ FAIR_ENDS = re.compile(
     r"\nline \d+: .*(Network is unstable|Please update|for the race to end|a course that can't be built).*$")
 # Some numbers are lengths of time, and the game rightly waits that long.
 LONG_WAITS = re.compile(r"(time|duration|interval|speed)")
+# Where one race follows another without the home screen, a switch can take away the way back to it.
+WAYS_HOME = re.compile(r"return_home")
 
 
 @dataclass(frozen=True)
@@ -103,7 +105,9 @@ def tables(soak, run_all):
 
     def is_fair(edit, problem):
         is_stuck = re.search(r"^status 1 .*\nline \d+: .*$", problem)
-        return is_stuck and (FAIR_ENDS.search(problem) or LONG_WAITS.search(edit.keyword or edit.column or ""))
+        name = edit.keyword or edit.column or ""
+        is_way_home_gone = WAYS_HOME.search(name) and "for a way home" in problem
+        return is_stuck and (FAIR_ENDS.search(problem) or LONG_WAITS.search(name) or is_way_home_gone)
 
     def faults(seed, edits):
         problems = play(seed, edits)

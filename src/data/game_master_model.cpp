@@ -56,9 +56,12 @@ std::vector<MasterTable*> GameMasterModel::Tables() {
 }
 
 // The player's speeds are tuning values: a table that gives none leaves the player standing, in a race that never
-// ends. The game plays on without the rows of any other table.
+// ends. Without stages or their sections the normal mode, where every start ends, has no course: each race is won as it
+// starts, and where one race follows another by itself the player never gets home again. The game plays on without the
+// rows of any other table.
 bool GameMasterModel::Accepts(const NewRows& newRows) const {
-    return EndsUpWithSoundRows(newRows, Parameter);
+    return EndsUpWithSoundRows(newRows, Parameter) && EndsUpWithSoundRows(newRows, Stage) &&
+           EndsUpWithSoundRows(newRows, StageContent);
 }
 
 }  // namespace brisquel

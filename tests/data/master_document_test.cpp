@@ -21,9 +21,11 @@ bool Load(MasterModel& model, std::string_view tables) {
     return model.CacheFromJson(MasterDocument::Parse(Document(tables), model.Declarations()).value());
 }
 
-/// A game master that has its tuning values already, which a document may then leave out.
-void GiveTuning(GameMasterModel& model) {
+/// A game master that has already what a race needs, which a document may then leave out.
+void GiveRaceTables(GameMasterModel& model) {
     model.Parameter.Assign(std::vector<ParameterDTO>(1));
+    model.Stage.Assign(std::vector<StageDTO>(1));
+    model.StageContent.Assign(std::vector<StageContentDTO>(1));
 }
 
 TEST(MasterDocument, ScramblesUtf16CodeUnits) {
@@ -66,7 +68,7 @@ TEST(MasterDocument, ConvertsCellsByTheirColumn) {
     for (const auto& [cell, integer, real, text] : cases) {
         SCOPED_TRACE(cell);
         GameMasterModel model;
-        GiveTuning(model);
+        GiveRaceTables(model);
         const auto load = [&, cell = cell](const char* table, const char* column) {
             return Load(model, fmt::format(R"("{}": [["{}"], [], [{}]])", table, column, cell));
         };
@@ -78,7 +80,7 @@ TEST(MasterDocument, ConvertsCellsByTheirColumn) {
 
 TEST(MasterDocument, FindsColumnsByNameAndKeepsTablesThatItLacks) {
     GameMasterModel model;
-    GiveTuning(model);
+    GiveRaceTables(model);
     ASSERT_TRUE(Load(
         model,
         R"("word": [["extra", "text"], "unread", [{}, "a"]], "gate": [["number"], [], [3]], "bg": [["id"], [], [4]])"));
@@ -93,7 +95,7 @@ TEST(MasterDocument, FindsColumnsByNameAndKeepsTablesThatItLacks) {
 
 TEST(MasterDocument, OneBadRowChangesNoTable) {
     GameMasterModel model;
-    GiveTuning(model);
+    GiveRaceTables(model);
     for (const char* row : {"[1]", R"([1, "x"])", "5"}) {
         EXPECT_FALSE(Load(
             model, fmt::format(R"("word": [["id"], [], [1]], "gacha": [["id", "type_count_weight"], [], {}])", row)));
@@ -135,7 +137,7 @@ TEST(MasterDocument, ReadsALargeDocumentInLittleMoreThanItsOwnBytes) {
     std::string text = Scramble(Document(unknown + "], " + extraColumn + "]"), 0x5D).value();
 
     GameMasterModel model;
-    GiveTuning(model);
+    GiveRaceTables(model);
     const std::optional<std::size_t> peak = PeakBytesOf([&] {
         return ScrambleInPlace(text, 0x5D) &&
                model.CacheFromJson(MasterDocument::Parse(text, model.Declarations()).value()) &&
@@ -146,16 +148,28 @@ TEST(MasterDocument, ReadsALargeDocumentInLittleMoreThanItsOwnBytes) {
     EXPECT_LT(*peak, text.size());
 }
 
-TEST(MasterDocument, AGameMasterNeedsTuningValues) {
-    for (const char* tables : {"", R"("parameter": [["keyword", "number"], []])", R"("parameter": [])"}) {
+TEST(MasterDocument, AGameMasterNeedsWhatARaceNeeds) {
+    constexpr std::string_view tuning = R"("parameter": [["keyword", "number"], [], ["move_speed", 7]])";
+    constexpr std::string_view stages = R"("stage": [["id"], [], [1]])";
+    constexpr std::string_view sections = R"("stage_content": [["id"], [], [1]])";
+    const auto join = [](auto... tables) {
+        return fmt::format("{}", fmt::join(std::vector<std::string_view>{tables...}, ", "));
+    };
+    for (const std::string& tables :
+         {join(""), join(stages, sections), join(tuning, sections), join(tuning, stages),
+          join(R"("parameter": [["keyword", "number"], []])", stages, sections),
+          join(tuning, R"("stage": [["id"], []])", sections), join(tuning, stages, R"("stage_content": [])")}) {
         GameMasterModel model;
         EXPECT_FALSE(Load(model, tables)) << tables;
     }
     GameMasterModel model;
-    EXPECT_TRUE(Load(model, R"("parameter": [["keyword", "number"], [], ["move_speed", 7]])"));
+    EXPECT_TRUE(Load(model, join(tuning, stages, sections)));
+    // Once they are there, a document may leave them out, but not empty them.
     EXPECT_TRUE(Load(model, R"("word": [["text"], [], ["kept"]])"));
     EXPECT_FALSE(Load(model, R"("parameter": [["keyword", "number"], []])"));
+    EXPECT_FALSE(Load(model, R"("stage_content": [["id"], []])"));
     EXPECT_EQ(model.Parameter.Count(), 1);
+    EXPECT_EQ(model.StageContent.Count(), 1);
 }
 
 TEST(MasterDocument, AVersionMasterNeedsRowsAndAReadableMinimum) {

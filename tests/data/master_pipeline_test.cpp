@@ -47,7 +47,8 @@ Answer VersionMaster(int masterVersion, int everyTime = 0, std::string_view mini
 
 std::string GameDocument(std::string_view greeting) {
     return fmt::format(R"({{"gameMaster": {{"word": [["keyword", "text"], [], ["greeting", "{}"]],
-        "parameter": [["keyword", "number"], [], ["move_speed", 7]]}}}})",
+        "parameter": [["keyword", "number"], [], ["move_speed", 7]],
+        "stage": [["id"], [], [1]], "stage_content": [["id", "stage_id"], [], [1, 1]]}}}})",
                        greeting);
 }
 
@@ -135,7 +136,9 @@ TEST_F(MasterPipeline, ABadAnswerFailsOnceAndChangesNothing) {
                               Body(Archive(R"({"gameMaster": []})")),
                               Body(Archive(R"({"gameMaster": {"word": [], "gacha": [["id"], [], ["x"]]}})")),
                               Body(Archive(R"({"gameMaster": {}})")),
-                              Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], []]}})"))};
+                              Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], []]}})")),
+                              Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], [], ["x", 1]],
+                                  "stage": [["id"], []], "stage_content": [["id"], [], [1]]}})"))};
     for (const Answer& answer : answers) {
         Serve(VersionMaster(2), answer);
         EXPECT_EQ(Start(), StartResult::DownloadFailed);

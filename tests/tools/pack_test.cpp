@@ -15,11 +15,13 @@ using Files = std::map<std::string, std::string>;
 
 class Pack : public UnstartedGameTest {
 protected:
-    /// Packs the files, together with a least version master and a tuning value.
+    /// Packs the files, together with a least version master and the least that a race needs.
     static ShellResult PackTables(Files files) {
         files.try_emplace("version_info.csv", "id\n1");
         files.try_emplace("released_master.csv", "app_version,android_master_version\n1.0.0,1");
         files.try_emplace("parameter.csv", "keyword,number\nmove_speed,7");
+        files.try_emplace("stage.csv", "id\n1");
+        files.try_emplace("stage_content.csv", "id,stage_id\n1,1");
         const ScratchFolder tables;
         for (const auto& [name, content] : files) {
             std::filesystem::create_directories((tables.Path() / name).parent_path());
@@ -64,7 +66,8 @@ TEST_F(Pack, NamesTheFileAndLineOfAMistake) {
         {{{"testO/gate.csv", "id\n1\n1"}}, "testO/gate.csv:3: error: repeated id"},
         {{{"testZ/gate.csv", "id"}}, "testZ: error: unknown environment"},
         {{{"version_info.csv", "id"}}, "need rows"},
-        {{{"parameter.csv", "keyword,number"}}, "parameter need rows"},
+        {{{"parameter.csv", "keyword,number"}}, "need rows"},
+        {{{"stage_content.csv", "id"}}, "stage_content need rows"},
     };
     for (const auto& [files, message] : cases) {
         const ShellResult result = PackTables(files);

@@ -79,8 +79,8 @@ std::string MakeDocument(MasterModel& model, const SourceTables& tables, std::st
     std::string document = Json{{"gameMaster", master}}.dump();
     if (model.CacheFromJson(MasterDocument::Parse(document, model.Declarations()).value())) return document;
     throw std::runtime_error(
-        fmt::format("{}: error: version_info, released_master and parameter need rows, and min_version_android a "
-                    "version made of integers",
+        fmt::format("{}: error: version_info, released_master, parameter, stage and stage_content need rows, and "
+                    "min_version_android a version made of integers",
                     env));
 }
 

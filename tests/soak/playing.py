@@ -10,6 +10,9 @@ SCREENS = (
     "HybridConfigPopup/", "GDPRConfigPopup/", "Video/", "DebugList/",
 )
 MONKEY_BOUT_SECONDS = 100
+# On a new save the first normal win fills half the skin gauge and the second brings the offer; this ends as the second
+# is decided. The developer menu would mostly lead the monkey away from there, so none who hold it are given this.
+SKIN_OFFER_DUE = ("home normal", "play 1", "tap StartBtn", "autopilot on", "until race Win|Lose", "autopilot off")
 ALLOWED_GROWTH = 1.1
 
 
@@ -32,8 +35,9 @@ def monkey(soak, run_all):
         player = Player(soak, seed, ENVIRONMENTS[seed % len(ENVIRONMENTS)],
                         zone="Europe/Berlin" if seed % 3 == 1 else "UTC",
                         flags=["--debug-menu"] if seed % 3 == 2 else [])
-        # Every other monkey takes over from someone who has unlocked the tabs.
-        script = races_in_each_mode(7) if seed % 2 == 1 else []
+        # Every other monkey takes over from someone who has unlocked the tabs. Random hands hardly ever win a normal
+        # race, so a few take over as the race that brings the skin offer ends.
+        script = races_in_each_mode(7) if seed % 2 == 1 else [*SKIN_OFFER_DUE] if seed % 6 == 0 else []
         for bout in range(bouts):
             mode = MODES[(seed + bout) % len(MODES)]
             script += [f"monkey {MONKEY_BOUT_SECONDS}", f"home {mode}", "play 1"]

@@ -28,6 +28,16 @@ protected:
         engine.SetPaused(false);
     }
 
+    /// The app goes to the background while the video plays, and comes back after midnight.
+    void TapAndReturnNextDayDuringTheVideo(std::string_view name) {
+        QueueTap(name);
+        RunFrames(2);
+        ASSERT_NE(Scenes::FindFirst<HouseVideo>(), nullptr);
+        ReturnNextDay();
+        while (Scenes::FindFirst<HouseVideo>()) RunFrames(1);
+        RunSeconds(0.5f);
+    }
+
     void ExpectCoverToLift() {
         EXPECT_TRUE(FrontCanvas::I()->IsCovering());
         RunSeconds(4);
@@ -93,6 +103,18 @@ TEST_F(SideTabsTest, AnOfferIsThereOnTheFirstVisitPaysAtItsLastVideoAndRenewsAft
     EXPECT_TRUE(Shows("0/2"));
 }
 
+TEST_F(SideTabsTest, AnOffersLastVideoThatEndsOnTheNextDayPaysItAndLeavesTheNewDaysOffer) {
+    Tables().ShopCoin.Assign({{.Id = 1, .RewardCount = 2, .Coin = 70}});
+    OpenTab(MainScreenType::Shop);
+    const int coins = Player().Coin();
+    Tap("CoinOfferBtn");
+    TapAndReturnNextDayDuringTheVideo("CoinOfferBtn");
+    ExpectCoverToLift();
+    EXPECT_EQ(Player().Coin(), coins + 70);
+    EXPECT_TRUE(Shows("0/2"));
+    EXPECT_EQ(Service::ShopCoin()->GetPlayerShopCoinDto(1)->WatchRewardCount, 0);
+}
+
 TEST_F(SideTabsTest, TheShopTutorialsPackStaysFreeAcrossAPause) {
     Service::Home()->IsOpenShopFromTutorial = true;
     OpenTab(MainScreenType::Shop);
@@ -122,6 +144,31 @@ TEST_F(SideTabsTest, TheMissionPrizeIsPaidOnceADay) {
     ReturnNextDay();
     EXPECT_TRUE(Shows("23:00"));
     EXPECT_FALSE(Player().IsAchievementReceived());
+}
+
+TEST_F(SideTabsTest, ADoubledMissionPrizeWhoseVideoEndsOnTheNextDayIsPaidOnceForTheSetItWasStartedFor) {
+    SetHybridParam("mission_coin_count", 50);
+    Tables().HybridMission.Assign({{.Id = 1, .MissionType = "WinRaceCount"},
+                                   {.Id = 2, .MissionType = "KillEnemyCount"},
+                                   {.Id = 3, .MissionType = "WinRaceCharacter"}});
+    OpenTab(MainScreenType::Mission);
+    for (const PlayerCharaDTO& owned : Service::Chara()->AllOwned())
+        Service::Mission()->AddMissionProgressByCharacter(owned.CharaId);
+    Broker::Publish(RefreshType::Mission);
+    RunFrames(1);
+    const int coins = Player().Coin();
+    TakeEvents();
+
+    TapAndReturnNextDayDuringTheVideo("RewardBtn");
+    ExpectCoverToLift();
+    EXPECT_EQ(Player().Coin(), coins + 100);
+    EXPECT_EQ(Player().MissionReceiveCount(), 1);
+    EXPECT_THAT(TakeEvents(), testing::Contains(testing::HasSubstr("MissionReceive")));
+    // The new day's set is not done, and its prize is still to be won.
+    EXPECT_FALSE(Service::Mission()->IsCompleteMission());
+    EXPECT_FALSE(Player().IsAchievementReceived());
+    Tap("BonusBtn");
+    EXPECT_EQ(Player().Coin(), coins + 100);
 }
 
 }  // namespace

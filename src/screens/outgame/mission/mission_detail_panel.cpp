@@ -30,6 +30,12 @@ bool CanClaim() {
            !Service::HybridPlayer()->IsAchievementReceived();
 }
 
+/// When the day's set was drawn, which tells one set from the next; 0 before the first.
+std::int64_t SetDrawnAt() {
+    const auto& missions = Service::Mission()->GetPlayerMissions();
+    return missions.empty() ? 0 : missions.front().CreateAt;
+}
+
 std::string CharacterName(int id) {
     const CharacterDTO* chara = Service::Chara()->GetCharaDtoById(id);
     return chara ? chara->Name : "";
@@ -100,17 +106,28 @@ void MissionDetailPanel::OnClickBonusButton(int amount) {
     Claim(amount);
 }
 
+// The video may end on another day: the app goes to the background while it plays, and coming back after midnight
+// draws a new set. What it pays is then the prize of the set it was started for, once, and the new set's prize is
+// still to be won.
 void MissionDetailPanel::OnClickRewardButton(int amount) {
     AnnounceTap();
-    WatchVideoFor(*this, HybridRewardType::Mission, [this, amount] { Claim(amount); });
+    WatchVideoFor(*this, HybridRewardType::Mission, [this, amount, set = SetDrawnAt(), wasOpen = CanClaim()] {
+        if (set == SetDrawnAt()) return Claim(amount);
+        if (!wasOpen || set == _setPaidLate) return;
+        _setPaidLate = set;
+        Pay(amount, false);
+    });
 }
 
 void MissionDetailPanel::Claim(int amount) {
-    if (!CanClaim()) return;
+    if (CanClaim()) Pay(amount, true);
+}
+
+void MissionDetailPanel::Pay(int amount, bool closesTheSet) {
     const SaveBatch batch;
     Service::HybridPlayer()->AddMissionReceiveCount();
     Service::HybridPlayer()->AddCoin(amount);
-    Service::HybridPlayer()->SetAchievementReceived();
+    if (closesTheSet) Service::HybridPlayer()->SetAchievementReceived();
     Run(PlayCoinEarnAnimation(_homingCoinParticle, _coinTowerIcon->GetObject(), RefreshType::Mission));
 }
 

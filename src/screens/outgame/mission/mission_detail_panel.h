@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,9 @@ private:
 
     void OnClickBonusButton(int amount);
     void OnClickRewardButton(int amount);
+    /// The prize of the standing set, unless it has been taken.
     void Claim(int amount);
+    void Pay(int amount, bool closesTheSet);
 
     Ref<Text> _timerText;
     Ref<Graphic> _missionProgress;
@@ -69,6 +72,8 @@ private:
     Ref<UiRect> _coinTowerIcon;
     Ref<Text> _coinTowerCountText;
     Ref<UiHomingParticleController> _homingCoinParticle;
+    /// The set of an earlier day whose prize a video paid after the next set was drawn.
+    std::int64_t _setPaidLate = 0;
 };
 
 }  // namespace brisquel

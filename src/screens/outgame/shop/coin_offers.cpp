@@ -21,10 +21,15 @@
 namespace brisquel {
 namespace {
 
-/// The coins that the video completes the offer for, if it does.
-int BookVideo(int offerId) {
+/// The coins that the video completes its offer for, if it does. The app may go to the background while the video
+/// plays and come back after midnight, to the next day's offers: the video then counts for the offer it was started
+/// for, as that stood, and leaves the new one alone.
+int BookVideo(const PlayerShopCoinDTO& watchedFor) {
+    const PlayerShopCoinDTO* standing = Service::ShopCoin()->GetPlayerShopCoinDto(watchedFor.Id);
+    const bool isRenewed = !standing || standing->CreateAt != watchedFor.CreateAt;
+    if (isRenewed && watchedFor.WatchRewardCount + 1 < watchedFor.NeedRewardCount) return 0;
     const SaveBatch batch;
-    const int coins = Service::ShopCoin()->GetCoinByAddWatchCount(offerId);
+    const int coins = isRenewed ? watchedFor.Coin : Service::ShopCoin()->GetCoinByAddWatchCount(watchedFor.Id);
     if (coins != 0) Service::HybridPlayer()->AddCoin(coins);
     return coins;
 }
@@ -39,7 +44,10 @@ void CoinPurchaseBtn::Init(UiRect& coinRoot) {
     _homingCoinParticle = ParticleCanvasManager::I()->CreateUiHomingParticle(_coinIcon->Rect(), coinRoot);
     ButtonExtension::OnClick(*_button, *this, SpendingTap([this] {
         GAM::I()->PlaySE(HybridSeName::Tap);
-        WatchVideoFor(*this, HybridRewardType::Coin, [this] { OnFinishedRewardVideo(); });
+        const PlayerShopCoinDTO* offer = Service::ShopCoin()->GetPlayerShopCoinDto(_id);
+        if (!offer) return;
+        WatchVideoFor(*this, HybridRewardType::Coin,
+                      [this, watchedFor = *offer] { OnFinishedRewardVideo(watchedFor); });
     }));
 }
 
@@ -58,8 +66,8 @@ void CoinPurchaseBtn::SetInteractable(bool isInteractable) {
     _button->SetInteractable(isInteractable);
 }
 
-void CoinPurchaseBtn::OnFinishedRewardVideo() {
-    if (BookVideo(_id) == 0) return Broker::Publish(RefreshType::Shop);
+void CoinPurchaseBtn::OnFinishedRewardVideo(const PlayerShopCoinDTO& watchedFor) {
+    if (BookVideo(watchedFor) == 0) return Broker::Publish(RefreshType::Shop);
     Run(PlayCoinEarnAnimation(_homingCoinParticle, _coinIcon->GetObject(), RefreshType::Shop));
 }
 

@@ -27,7 +27,8 @@ public:
 private:
     friend struct ShopTabBlueprint;
 
-    void OnFinishedRewardVideo();
+    /// `watchedFor` is the offer as it stood when the video began.
+    void OnFinishedRewardVideo(const PlayerShopCoinDTO& watchedFor);
 
     Ref<Text> _coinCountText;
     Ref<Text> _rewardCountText;

@@ -51,7 +51,7 @@ std::string DBModel::GetMasterDownloadUrl(std::string_view env, MasterType type)
 }
 
 void DBModel::CopyDataFile(const std::filesystem::path& packaged) {
-    if (TaggedFile(packaged).GetString(EasySaveUtility::DBKeyTag).value_or("").empty()) return;
+    if (TaggedFile(packaged, Links::Follow).GetString(EasySaveUtility::DBKeyTag).value_or("").empty()) return;
     if (const auto bytes = ReadFile(packaged)) std::ignore = ReplaceFile(EasySaveUtility::DataPath(), *bytes);
 }
 

@@ -2,11 +2,15 @@
 #include <future>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 
 #include "engine/io/file_handle.h"
 #include "engine/io/files.h"
 #include "engine/io/tagged_file.h"
+#include "framework/constants.h"
+#include "framework/service.h"
+#include "platform/tenjin_service.h"
 #include "sdk/desktop/event_log.h"
 #include "sdk/device_sdk.h"
 #include "sdk/sdks.h"
@@ -60,6 +64,14 @@ TEST_F(DesktopFiles, APipeOrALinkInTheDataFolderNeitherStallsTheGameNorLeadsOutO
     fs::create_symlink(elsewhere.Path() / "theirs", EventLog::Path());
     EventLog::Write("ads", "through a link");
     EXPECT_EQ(ReadFile(elsewhere.Path() / "theirs"), "theirs");
+
+    const std::string counted = fmt::format(R"({{"{}": 41}})", GlobalWord::TENJIN_APP_START_COUNT_KEY);
+    ASSERT_TRUE(ReplaceFile(elsewhere.Path() / "counted", counted));
+    ASSERT_TRUE(fs::remove(InData("preferences.json")));
+    fs::create_symlink(elsewhere.Path() / "counted", InData("preferences.json"));
+    Service::Tenjin()->Init();
+    EXPECT_EQ(Service::Tenjin()->AppStartCount(), 1);
+    EXPECT_EQ(ReadFile(elsewhere.Path() / "counted"), counted);
 }
 
 TEST_F(DesktopFiles, AnOversizedLogIsCutFromTheTailThatItKeeps) {

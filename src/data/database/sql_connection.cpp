@@ -1,7 +1,10 @@
 #include "data/database/sql_connection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+
+#include "engine/io/files.h"
 
 namespace brisquel {
 namespace {
@@ -36,24 +39,27 @@ DataRow CurrentRow(sqlite3_stmt* statement) {
     return row;
 }
 
+/// SQLite would write through a link and wait for ever on a pipe; it makes a new file readable by all, and gives its
+/// journals the file's own mode. So the file is made, or made its owner's alone, here first, but only where it has to
+/// be: closing a descriptor of the file would drop the locks that another connection of this process holds on it.
+bool IsPrivateFile(const std::filesystem::path& file) {
+    struct stat status {};
+    if (lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & 07777) == 0600) return true;
+    return static_cast<bool>(OpenOwnFile(file, O_RDWR));
+}
+
 }  // namespace
 
 std::optional<SqlConnection> SqlConnection::Open(const std::filesystem::path& file, std::string_view key) {
     // An empty key would quietly store everything in the clear.
     if (key.empty()) return std::nullopt;
 
-    // SQLite would write through a link, and wait for ever on a pipe.
-    std::error_code absent;
-    const auto type = std::filesystem::symlink_status(file, absent).type();
-    const bool isNew = type == std::filesystem::file_type::not_found;
-    if (!isNew && type != std::filesystem::file_type::regular) return std::nullopt;
+    if (!IsPrivateFile(file)) return std::nullopt;
 
     sqlite3* handle = nullptr;
     const int opened = sqlite3_open(file.c_str(), &handle);
     SqlConnection connection(handle);
     if (opened != SQLITE_OK) return std::nullopt;
-    // SQLite makes the file readable by all, and gives its journals the file's own mode.
-    if (isNew) chmod(file.c_str(), 0600);
     if (sqlite3_key(handle, key.data(), static_cast<int>(key.size())) != SQLITE_OK) return std::nullopt;
     sqlite3_busy_timeout(handle, BusyTimeoutMs);
     return connection;

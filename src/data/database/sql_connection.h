@@ -15,8 +15,8 @@ namespace brisquel {
 /// An open, keyed SQLCipher database. Closing it rolls back a transaction that was not committed.
 class SqlConnection {
 public:
-    /// Creates the file when it is absent, for its owner alone. Anything but a regular file by that name, a link
-    /// too, does not open. A wrong key shows only when the first statement fails.
+    /// Creates the file when it is absent, and makes it its owner's alone if it was not. Anything but a regular file
+    /// by that name, a link too, does not open. A wrong key shows only when the first statement fails.
     static std::optional<SqlConnection> Open(const std::filesystem::path& file, std::string_view key);
 
     bool Execute(const std::string& sql);

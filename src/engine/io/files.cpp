@@ -16,8 +16,9 @@ namespace {
 constexpr mode_t OwnerOnly = 0600;
 
 /// A regular file opened for reading, and its size. Non-blocking, so that opening a pipe does not wait for a writer.
-std::optional<std::pair<FileHandle, off_t>> OpenRegular(const std::filesystem::path& path) {
-    FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+std::optional<std::pair<FileHandle, off_t>> OpenRegular(const std::filesystem::path& path, Links links) {
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    FileHandle file(open(path.c_str(), flags));
     struct stat status {};
     if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return std::pair(std::move(file), status.st_size);
@@ -74,14 +75,14 @@ FileHandle::~FileHandle() {
     if (_descriptor >= 0) close(_descriptor);
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    const auto opened = OpenRegular(path);
+std::optional<std::string> ReadFile(const std::filesystem::path& path, Links links) {
+    const auto opened = OpenRegular(path, links);
     if (!opened) return std::nullopt;
     return ReadFrom(opened->first, 0, static_cast<std::size_t>(opened->second));
 }
 
-std::optional<std::string> ReadFileTail(const std::filesystem::path& path, std::size_t count) {
-    const auto opened = OpenRegular(path);
+std::optional<std::string> ReadFileTail(const std::filesystem::path& path, std::size_t count, Links links) {
+    const auto opened = OpenRegular(path, links);
     if (!opened) return std::nullopt;
     const auto size = static_cast<std::size_t>(opened->second);
     const std::size_t start = size > count ? size - count : 0;
@@ -97,13 +98,25 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
     return false;
 }
 
-std::optional<std::uintmax_t> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
-    // Non-blocking, so that a pipe by that name fails at once rather than waiting for a reader.
-    constexpr int Flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    const FileHandle file(open(path.c_str(), Flags, OwnerOnly));
+FileHandle OpenOwnFile(const std::filesystem::path& path, int flags) {
+    // Non-blocking, so that a pipe by that name opens at once, to be refused, rather than waiting for the other end.
+    FileHandle file(open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, OwnerOnly));
     struct stat status {};
-    if (!file || fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    if (!WriteAll(file, bytes) || fstat(file.Get(), &status) != 0) return std::nullopt;
+    if (!file || fstat(file.Get(), &status) != 0) return FileHandle();
+    if (!S_ISREG(status.st_mode)) {
+        errno = S_ISDIR(status.st_mode) ? EISDIR : ENXIO;
+        return FileHandle();
+    }
+    // By the descriptor, which is this very file, whatever has since been put under its name. Someone else's file
+    // keeps its mode: this one may write it, but no more.
+    if ((status.st_mode & 07777) != OwnerOnly) fchmod(file.Get(), OwnerOnly);
+    return file;
+}
+
+std::optional<std::uintmax_t> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+    const FileHandle file = OpenOwnFile(path, O_WRONLY | O_APPEND);
+    struct stat status {};
+    if (!file || !WriteAll(file, bytes) || fstat(file.Get(), &status) != 0) return std::nullopt;
     return static_cast<std::uintmax_t>(status.st_size);
 }
 

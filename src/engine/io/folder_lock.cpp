@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
+#include "engine/io/files.h"
+
 namespace brisquel {
 namespace {
 
@@ -13,8 +15,7 @@ constexpr char LockFileName[] = "brisquel.lock";
 
 }  // namespace
 
-FolderLock::FolderLock(const std::filesystem::path& folder)
-    : _file(open((folder / LockFileName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600)) {
+FolderLock::FolderLock(const std::filesystem::path& folder) : _file(OpenOwnFile(folder / LockFileName, O_RDWR)) {
     if (!_file || flock(_file.Get(), LOCK_EX | LOCK_NB) == 0) return;
     if (errno != EWOULDBLOCK) return;
     throw std::runtime_error("the data folder " + folder.string() + " is in use by another copy");

@@ -9,8 +9,8 @@ namespace brisquel {
 
 using Json = nlohmann::json;
 
-TaggedFile::TaggedFile(std::filesystem::path path) : _path(std::move(path)) {
-    const Json root = Json::parse(ReadFile(_path).value_or(""), nullptr, /*allow_exceptions=*/false);
+TaggedFile::TaggedFile(std::filesystem::path path, Links links) : _path(std::move(path)) {
+    const Json root = Json::parse(ReadFile(_path, links).value_or(""), nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) return;
     for (const auto& [tag, value] : root.items()) {
         if (value.is_boolean()) _values[tag] = value.get<bool>();

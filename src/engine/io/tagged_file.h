@@ -9,6 +9,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/io/files.h"
+
 namespace brisquel {
 
 /// A small file of named values, read when the object is made. A missing or damaged file holds no values, and a
@@ -17,7 +19,9 @@ class TaggedFile {
 public:
     using Value = std::variant<bool, std::int64_t, std::string>;
 
-    explicit TaggedFile(std::filesystem::path path);
+    /// A file that the game writes is never read through a link, just as `Set` never writes through one; one that
+    /// the game only reads, such as a packaged file, may be reached through a link.
+    explicit TaggedFile(std::filesystem::path path, Links links = Links::Refuse);
 
     /// The two files of the data folder.
     static TaggedFile Preferences();

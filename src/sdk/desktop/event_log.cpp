@@ -13,7 +13,7 @@ using Json = nlohmann::ordered_json;
 /// Reads only the half that stays, however large the file has grown meanwhile.
 void KeepWithinBounds(std::uintmax_t size) {
     if (size <= MaxBytes) return;
-    const std::string kept = ReadFileTail(Path(), MaxBytes / 2).value_or("");
+    const std::string kept = ReadFileTail(Path(), MaxBytes / 2, Links::Refuse).value_or("");
     const std::size_t lineEnd = kept.find('\n');
     std::ignore = ReplaceFile(Path(), lineEnd == std::string::npos ? "" : kept.substr(lineEnd + 1));
 }

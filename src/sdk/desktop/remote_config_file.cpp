@@ -22,7 +22,7 @@ RemoteConfigFile::Values TextsOf(const Json& object) {
 }  // namespace
 
 RemoteConfigFile RemoteConfigFile::Read() {
-    const std::string text = ReadFile(Folders::Data() / "remote-config.json").value_or("");
+    const std::string text = ReadFile(Folders::Data() / "remote-config.json", Links::Refuse).value_or("");
     Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) return {};
     return {.app = TextsOf(root["app"]), .analytics = TextsOf(root["analytics"]), .variant = TextsOf(root)["variant"]};

@@ -89,10 +89,16 @@ TEST_F(Io, FilesAndTheirTailsAreForTheirOwnerAlone) {
     const mode_t usual = umask(0);
     const bool replaced = ReplaceFile(File("save"), "0123456789");
     const auto appended = AppendToFile(File("log"), "line\n");
+    // As an earlier build left them.
+    const FileHandle left(open(File("left log").c_str(), O_WRONLY | O_CREAT, 0644));
+    const FileHandle opened = OpenOwnFile(File("left lock"), O_RDWR);
     umask(usual);
+    chmod(File("left lock").c_str(), 0644);
+    const auto appendedToLeft = AppendToFile(File("left log"), "line\n");
+    const FileHandle reopened = OpenOwnFile(File("left lock"), O_RDWR);
 
-    ASSERT_TRUE(replaced && appended);
-    for (const char* name : {"save", "log"}) {
+    ASSERT_TRUE(replaced && appended && appendedToLeft && opened && reopened);
+    for (const char* name : {"save", "log", "left log", "left lock"}) {
         constexpr auto OwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
         EXPECT_EQ(std::filesystem::status(File(name)).permissions(), OwnerOnly) << name;
     }
@@ -101,15 +107,23 @@ TEST_F(Io, FilesAndTheirTailsAreForTheirOwnerAlone) {
     EXPECT_EQ(AppendToFile(File("log"), "more\n"), 10U);
 }
 
-TEST_F(Io, AnAppendNeverGoesThroughALinkNorIntoAPipe) {
-    ASSERT_TRUE(ReplaceFile(File("outside"), "theirs"));
+TEST_F(Io, TheGamesOwnFilesAreNeverWrittenOrReadThroughALinkNorWrittenIntoAPipe) {
+    const std::string theirs = R"({"tag": "theirs"})";
+    ASSERT_TRUE(ReplaceFile(File("outside"), theirs));
     std::filesystem::create_symlink(File("outside"), File("link"));
     ASSERT_EQ(mkfifo(File("pipe").c_str(), 0600), 0);
     const FileHandle reader(open(File("pipe").c_str(), O_RDONLY | O_NONBLOCK));
 
     EXPECT_EQ(AppendToFile(File("link"), "mine"), std::nullopt);
     EXPECT_EQ(AppendToFile(File("pipe"), "mine"), std::nullopt);
-    EXPECT_EQ(ReadFile(File("outside")), "theirs");
+    EXPECT_FALSE(OpenOwnFile(File("link"), O_RDWR));
+    EXPECT_EQ(ReadFile(File("outside")), theirs);
+    EXPECT_EQ(ReadFile(File("link"), Links::Refuse), std::nullopt);
+    EXPECT_EQ(ReadFileTail(File("link"), 3, Links::Refuse), std::nullopt);
+    EXPECT_EQ(TaggedFile(File("link")).GetString("tag"), std::nullopt);
+    // What the game only reads, as in its package, may be laid out with links.
+    EXPECT_EQ(ReadFile(File("link")), theirs);
+    EXPECT_EQ(TaggedFile(File("link"), Links::Follow).GetString("tag"), "theirs");
 }
 
 TEST_F(Io, APrivateFolderIsMadeWithEveryFolderAboveIt) {

@@ -17,7 +17,8 @@ namespace brisquel {
 class App {
 public:
     /// Throws `std::runtime_error` when the data folder or the window can't be had, or when another copy of the game
-    /// uses that folder: both would keep the tables in memory and write them back, and the last writer would win.
+    /// uses that folder: both would keep the tables in memory and write them back, and the last writer would win. A
+    /// folder that can be written but not locked is refused as well, since another copy could not be ruled out.
     explicit App(const AppSettings& settings);
 
     /// Runs one frame of that many real seconds without drawing it.

@@ -11,8 +11,10 @@ namespace brisquel {
 /// never leaves the folder locked.
 class FolderLock {
 public:
-    /// Throws `std::runtime_error` when another process holds the folder. A folder that takes no lock file is not
-    /// locked, and whoever first writes there finds out why.
+    /// Throws `std::runtime_error` when another process holds the folder, or when the folder can be written but not
+    /// locked, as where something other than a file stands at the lock's name; the message says which. A folder that
+    /// can't be written at all, or has no room for the lock, is not locked: nothing can be stored there, and whoever
+    /// first tries finds out why.
     explicit FolderLock(const std::filesystem::path& folder);
 
 private:

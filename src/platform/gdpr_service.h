@@ -21,7 +21,7 @@ public:
     void OpenContactUsMailer() const;
     void OpenDeleteAllMyDataMailer() const;
     /// Fills {os_name}, {app_version}, {model} and {idfa} in the body. Opens nothing for an address that
-    /// `OpenableUrl::MailAddress` refuses.
+    /// `OpenableUrl::MailAddress` refuses, nor for one that is none or several, as `OpenableUrl::Of` has it.
     void OpenMailer(std::string_view address, std::string_view subject, std::string body) const;
 
 private:

@@ -8,8 +8,8 @@
 /// could otherwise have a mail client attach a local file or copy in someone else.
 namespace brisquel::OpenableUrl {
 
-/// The address as it may be opened, or nothing when it holds a blank or a control character. Of a mail link's query
-/// only the subject and the body stay.
+/// The address as it may be opened, or nothing when it holds a blank or a control character. A mail link opens only
+/// with exactly one recipient, and of its query only the subject and the body stay.
 std::optional<std::string> Of(std::string_view url);
 
 /// A mail address percent-encoded for a mail link, or nothing when it holds '?', '&', a blank or a control character,

@@ -35,11 +35,14 @@ TEST_F(PlatformServicesTest, AMailIsFilledInAndEscaped) {
                                                BuildSettings::AppVersion + "%20" + Service::GDPR()->GetIDFA() + "%3F"));
 }
 
-TEST_F(PlatformServicesTest, AMailAddressFromTheWordsIsEscapedOrRefusedWhenItWouldAddToTheLink) {
+TEST_F(PlatformServicesTest, AMailAddressFromTheWordsIsEscapedOrRefusedWhenItWouldAddToTheLinkOrNameMore) {
     for (const auto& [address, opened] :
          {std::pair{"help+game/1#x%@b.example", "mailto:help%2Bgame%2F1%23x%25@b.example?subject=S&body=B"},
           {"evil@x.example?attach=/etc/passwd", ""},
           {"a@x.example&cc=spy@x.example", ""},
+          {"a@x.example,spy@x.example", ""},
+          {"a@x.example;spy@x.example", ""},
+          {"", ""},
           {"a@x.example cc", ""},
           {"a@x.example\r\nBcc: spy@x.example", ""},
           {"a@x.example\u0085", ""}}) {
@@ -53,7 +56,7 @@ TEST_F(PlatformServicesTest, AMailAddressFromTheWordsIsEscapedOrRefusedWhenItWou
     }
 }
 
-TEST_F(PlatformServicesTest, APartnerLinkOpensOnlyWithoutBlanksAndAsAPlainMail) {
+TEST_F(PlatformServicesTest, APartnerLinkOpensOnlyWithoutBlanksAndAsAPlainMailToOne) {
     RegisterContent();
     AddLastingManagers(Scenes::Active());
     Tables().GdprPartnerLink.Assign({
@@ -61,6 +64,10 @@ TEST_F(PlatformServicesTest, APartnerLinkOpensOnlyWithoutBlanksAndAsAPlainMail) 
         {.Url = "mailto:evil@x.example?attach=/etc/passwd&cc=spy@x.example?subject=Hi"},
         {.Url = "MAILTO:a@x.example?Subject=Hi&BCC=spy@x.example&body=See%20you&attach=~/.ssh/id_rsa"},
         {.Url = "mailto:a@x.example"},
+        {.Url = "mailto:a@x.example,spy@x.example"},
+        {.Url = "mailto:a@x.example%2cspy@x.example?subject=Hi"},
+        {.Url = "mailto:a@x.example%3Bspy@x.example"},
+        {.Url = "mailto:?to=a@x.example"},
         {.Url = "https://x.example/ partners"},
         {.Url = "https://x.example/\tpartners"},
         {.Url = "https://x.example/partners\u2028"},

@@ -10,8 +10,9 @@
 /// The game's way to the device.
 namespace brisquel::CommonNativePlugin {
 
-inline std::string GetTimeZoneNeme() {
-    return Sdks::I().device->TimeZoneId();
+/// The device's zone id; of several that name the same zone, one of `preferred` where the device can't tell.
+inline std::string GetTimeZoneNeme(std::span<const std::string_view> preferred) {
+    return Sdks::I().device->TimeZoneId(preferred);
 }
 
 inline std::string GetAndroidADID() {

@@ -29,14 +29,18 @@ void ReplaceAll(std::string& text, std::string_view mark, std::string_view value
     }
 }
 
+bool IsGdprTimeZone(const std::string& name) {
+    return std::ranges::count(GdprTimeZoneNames, name) > 0;
+}
+
 std::string Word(std::string_view keyword) {
     return std::string(Service::Word()->GetWord(keyword));
 }
 
 }  // namespace
 
-GDPRService::GDPRService()
-    : _isGDPRTimeZone(std::ranges::count(GdprTimeZoneNames, CommonNativePlugin::GetTimeZoneNeme()) > 0) {}
+// Where the system's zone file is a copy, as many ids name the zone as have its bytes, and only some may be listed.
+GDPRService::GDPRService() : _isGDPRTimeZone(IsGdprTimeZone(CommonNativePlugin::GetTimeZoneNeme(GdprTimeZoneNames))) {}
 
 std::span<const GdprPartnerLinkDTO> GDPRService::GetGDPRPartnerLinks() const {
     return GD::M().Game.GdprPartnerLink.Values();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace brisquel {
 
@@ -9,8 +11,9 @@ class DeviceSdk {
 public:
     virtual ~DeviceSdk() = default;
 
-    /// Such as "Europe/Paris".
-    virtual std::string TimeZoneId() const = 0;
+    /// Such as "Europe/Paris". Where the device can't tell which of several ids of one zone it is set to, one of
+    /// `preferred` that names the zone, if any does.
+    virtual std::string TimeZoneId(std::span<const std::string_view> preferred) const = 0;
     virtual std::string OperatingSystem() const = 0;
     virtual std::string Model() const = 0;
     virtual std::string AdvertisingId() = 0;

@@ -3,11 +3,14 @@
 #include "build_settings.h"
 #include "content/content.h"
 #include "content/scenes/loading_scene.h"
+#include "engine/io/files.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "platform/gdpr_service.h"
 #include "platform/push_service.h"
 #include "platform/tenjin_service.h"
 #include "screens/outgame/settings/consent_popups.h"
+#include "sdk/desktop/desktop_device.h"
+#include "sdk/device_sdk.h"
 #include "sdk/notification_sdk.h"
 #include "support/game_test.h"
 
@@ -27,6 +30,24 @@ TEST_F(PlatformServicesTest, ConsentIsAskedInExactlyTheListedTimeZones) {
         setenv("TZ", zone, 1);
         EXPECT_EQ(GDPRService().IsGDPRTimeZone(), asks) << zone;
     }
+}
+
+TEST_F(PlatformServicesTest, AZoneFileCopiedFromAListedZoneAsksForConsentWhereItsIdIsNotListed) {
+    const ScratchFolder root;
+    const std::filesystem::path zones = root.Path() / "usr/share/zoneinfo/Europe";
+    std::filesystem::create_directories(zones);
+    std::filesystem::create_directories(root.Path() / "etc");
+    ASSERT_TRUE(ReplaceFile(zones / "Belgrade", "TZif2 belgrade") && ReplaceFile(zones / "Moscow", "TZif2 moscow"));
+    std::filesystem::create_symlink("Belgrade", zones / "Zagreb");
+    std::unique_ptr<DeviceSdk> device = std::make_unique<DesktopDevice>(false, root.Path());
+    std::swap(Sdks::I().device, device);
+    unsetenv("TZ");
+    for (const auto& [zone, asks] : {std::pair{"Belgrade", true}, {"Moscow", false}}) {
+        std::filesystem::remove(root.Path() / "etc/localtime");
+        std::filesystem::copy_file(zones / zone, root.Path() / "etc/localtime");
+        EXPECT_EQ(GDPRService().IsGDPRTimeZone(), asks) << zone;
+    }
+    std::swap(Sdks::I().device, device);
 }
 
 TEST_F(PlatformServicesTest, AMailIsFilledInAndEscaped) {

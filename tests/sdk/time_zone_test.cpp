@@ -35,5 +35,30 @@ TEST(TimeZoneFiles, TheSystemZoneIsFoundHoweverTheSystemKeepsIt) {
     EXPECT_EQ(TimeZoneFiles::SystemId(root.Path()), "");
 }
 
+TEST(TimeZoneFiles, OfTheIdsThatACopiedZoneFileRepeatsAPreferredOneIsTaken) {
+    const ScratchFolder root;
+    const fs::path zones = root.Path() / "usr/share/zoneinfo/Europe";
+    fs::create_directories(zones);
+    // As the system keeps them: a file, a hard link or copy of it, and links to it.
+    ASSERT_TRUE(ReplaceFile(zones / "Belgrade", "TZif2 belgrade") && ReplaceFile(zones / "Moscow", "TZif2 moscow"));
+    fs::create_hard_link(zones / "Belgrade", zones / "Ljubljana");
+    fs::create_symlink("Belgrade", zones / "Zagreb");
+    fs::create_symlink("Belgrade", zones / "Podgorica");
+    fs::create_directories(root.Path() / "etc");
+    fs::copy_file(zones / "Belgrade", root.Path() / "etc/localtime");
+
+    using Ids = std::vector<std::string_view>;
+    for (const auto& [preferred, id] : {std::pair{Ids{}, "Europe/Belgrade"},
+                                        {Ids{"Europe/Moscow", "Europe/Zagreb"}, "Europe/Zagreb"},
+                                        {Ids{"Europe/Zagreb", "Europe/Ljubljana"}, "Europe/Ljubljana"},
+                                        {Ids{"Europe/Moscow"}, "Europe/Belgrade"}}) {
+        EXPECT_EQ(TimeZoneFiles::SystemId(root.Path(), preferred), id) << preferred.size();
+    }
+    // A link says which id the system is set to.
+    fs::remove(root.Path() / "etc/localtime");
+    fs::create_symlink("../usr/share/zoneinfo/Europe/Belgrade", root.Path() / "etc/localtime");
+    EXPECT_EQ(TimeZoneFiles::SystemId(root.Path(), Ids{"Europe/Zagreb"}), "Europe/Belgrade");
+}
+
 }  // namespace
 }  // namespace brisquel

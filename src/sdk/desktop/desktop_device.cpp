@@ -37,9 +37,9 @@ std::string RandomId() {
 
 }  // namespace
 
-std::string DesktopDevice::TimeZoneId() const {
+std::string DesktopDevice::TimeZoneId(std::span<const std::string_view> preferred) const {
     const char* chosen = std::getenv("TZ");
-    return chosen ? TimeZoneFiles::IdOf(chosen) : TimeZoneFiles::SystemId("/");
+    return chosen ? TimeZoneFiles::IdOf(chosen) : TimeZoneFiles::SystemId(_systemRoot, preferred);
 }
 
 std::string DesktopDevice::OperatingSystem() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "sdk/device_sdk.h"
 
 namespace brisquel {
@@ -7,10 +9,12 @@ namespace brisquel {
 /// A Linux desktop. Its advertising id is a random one, made once and kept in the preferences.
 class DesktopDevice final : public DeviceSdk {
 public:
-    /// Unless `isLive`, an address is only written to the event log.
-    explicit DesktopDevice(bool isLive) : _isLive(isLive) {}
+    /// Unless `isLive`, an address is only written to the event log. The system's files, such as its zone, are
+    /// looked up under `systemRoot`.
+    explicit DesktopDevice(bool isLive, std::filesystem::path systemRoot = "/")
+        : _isLive(isLive), _systemRoot(std::move(systemRoot)) {}
 
-    std::string TimeZoneId() const override;
+    std::string TimeZoneId(std::span<const std::string_view> preferred) const override;
     std::string OperatingSystem() const override;
     std::string Model() const override;
     std::string AdvertisingId() override;
@@ -18,6 +22,7 @@ public:
 
 private:
     bool _isLive;
+    std::filesystem::path _systemRoot;
 };
 
 }  // namespace brisquel

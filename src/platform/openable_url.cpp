@@ -37,10 +37,10 @@ bool IsPlainMailField(std::string_view field) {
     return IsSameIgnoringCase(name, "subject") || IsSameIgnoringCase(name, "body");
 }
 
-/// A mail program splits its recipients at ',' and ';', written or percent-encoded, so a link names exactly one
-/// when it has some and none of those.
-bool IsOneRecipient(std::string_view recipients) {
-    if (recipients.empty()) return false;
+/// A mail program splits its recipients at ',' and ';', written or percent-encoded, so a link with none of those names
+/// one at the most. One that names none, as when a table leaves the address out, opens a mail for the player to
+/// address.
+bool NamesOneAtMost(std::string_view recipients) {
     for (std::size_t at = 0; at < recipients.size(); ++at) {
         if (recipients[at] == ',' || recipients[at] == ';') return false;
         const std::string_view escaped = recipients.substr(at, 3);
@@ -51,7 +51,7 @@ bool IsOneRecipient(std::string_view recipients) {
 
 std::optional<std::string> PlainMailLink(std::string_view url) {
     const std::size_t queryAt = url.find('?');
-    if (!IsOneRecipient(url.substr(MailScheme.size(), queryAt - MailScheme.size()))) return std::nullopt;
+    if (!NamesOneAtMost(url.substr(MailScheme.size(), queryAt - MailScheme.size()))) return std::nullopt;
     // The scheme is kept as written: whether the device opens it is the device's rule.
     std::string link(url.substr(0, queryAt));
     bool hasQuery = false;

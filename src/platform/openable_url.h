@@ -9,7 +9,7 @@
 namespace brisquel::OpenableUrl {
 
 /// The address as it may be opened, or nothing when it holds a blank or a control character. A mail link opens only
-/// with exactly one recipient, and of its query only the subject and the body stay.
+/// with one recipient at the most, and of its query only the subject and the body stay.
 std::optional<std::string> Of(std::string_view url);
 
 /// A mail address percent-encoded for a mail link, or nothing when it holds '?', '&', a blank or a control character,

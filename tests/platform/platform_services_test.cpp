@@ -63,7 +63,7 @@ TEST_F(PlatformServicesTest, AMailAddressFromTheWordsIsEscapedOrRefusedWhenItWou
           {"a@x.example&cc=spy@x.example", ""},
           {"a@x.example,spy@x.example", ""},
           {"a@x.example;spy@x.example", ""},
-          {"", ""},
+          {"", "mailto:?subject=S&body=B"},
           {"a@x.example cc", ""},
           {"a@x.example\r\nBcc: spy@x.example", ""},
           {"a@x.example\u0085", ""}}) {
@@ -88,7 +88,7 @@ TEST_F(PlatformServicesTest, APartnerLinkOpensOnlyWithoutBlanksAndAsAPlainMailTo
         {.Url = "mailto:a@x.example,spy@x.example"},
         {.Url = "mailto:a@x.example%2cspy@x.example?subject=Hi"},
         {.Url = "mailto:a@x.example%3Bspy@x.example"},
-        {.Url = "mailto:?to=a@x.example"},
+        {.Url = "mailto:?to=a@x.example,spy@x.example"},
         {.Url = "https://x.example/ partners"},
         {.Url = "https://x.example/\tpartners"},
         {.Url = "https://x.example/partners\u2028"},
@@ -97,8 +97,9 @@ TEST_F(PlatformServicesTest, APartnerLinkOpensOnlyWithoutBlanksAndAsAPlainMailTo
     KDPopupManager::I()->Create<BasePopup>(Popup::GDPRConfigPopup);
     RunFrames(1);
     for (const PartnerLinkCell* cell : Scenes::FindAll<PartnerLinkCell>()) cell->OnClickLink();
-    EXPECT_THAT(TakeEvents("url"), ElementsAre("https://x.example/partners?a=1&b=2", "mailto:evil@x.example",
-                                               "MAILTO:a@x.example?Subject=Hi&body=See%20you", "mailto:a@x.example"));
+    EXPECT_THAT(TakeEvents("url"),
+                ElementsAre("https://x.example/partners?a=1&b=2", "mailto:evil@x.example",
+                            "MAILTO:a@x.example?Subject=Hi&body=See%20you", "mailto:a@x.example", "mailto:"));
 }
 
 TEST_F(PlatformServicesTest, ClearsAreReportedWhenListedOrAtTheInterval) {

@@ -64,11 +64,12 @@ TEST_F(RankingTest, TypingAPIntoTheNameKeepsTheStars) {
     EXPECT_EQ(Player().AvatarId(), 3);
 }
 
-// Opening the popup slides the edit panel out, hidden or not; a tap on the avatar must not be undone by that slide.
+// Opening the popup slides the edit panel out, hidden or not; a tap on the avatar, as soon as the popup takes one, must
+// not be undone by that slide.
 TEST_F(RankingTest, TheEditPanelOpensAtOnceAfterThePopup) {
     Popups().Initialize();
     Popups().ShowRanking();
-    RunSeconds(0.15f);
+    while (!Buttons("PlayerThumbnailButton").at(0)->TakesTaps()) RunFrames(1);
     Tap("PlayerThumbnailButton");
     RunSeconds(1);
     EXPECT_TRUE(Scenes::FindFirst<PanelMoveController>(true)->GetObject().IsActiveInHierarchy());

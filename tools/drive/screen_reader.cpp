@@ -17,14 +17,13 @@
 namespace brisquel::drive {
 namespace {
 
-/// Those of the top canvas first.
-std::vector<Button*> InteractableButtons() {
+/// Those that a tap would click now, of the top canvas first.
+std::vector<Button*> ButtonsTakingTaps() {
     std::vector<Button*> buttons;
     for (const Canvas* canvas : Canvas::Sorted()) {
         std::vector<Button*> own = canvas->GetObject().GetAllInChildren<Button>();
         std::erase_if(own, [canvas](const Button* button) {
-            return !button->IsLive() || !button->IsInteractable() ||
-                   button->GetObject().GetInParents<Canvas>() != canvas;
+            return !button->IsLive() || !button->TakesTaps() || button->GetObject().GetInParents<Canvas>() != canvas;
         });
         buttons.insert(buttons.begin(), own.begin(), own.end());
     }
@@ -72,7 +71,7 @@ bool IsTextVisible(const std::string& part) {
 
 std::vector<TappableButton> TappableButtons() {
     std::vector<TappableButton> tappable;
-    for (const Button* button : InteractableButtons()) {
+    for (const Button* button : ButtonsTakingTaps()) {
         if (const auto point = Pointer::FindPointOn(*button)) tappable.push_back({button->GetObject().Name(), *point});
     }
     return tappable;
@@ -86,14 +85,14 @@ std::vector<std::string> TappableButtonNames() {
 
 std::vector<std::string> TappableButtonPaths() {
     std::vector<std::string> paths;
-    for (const Button* button : InteractableButtons()) {
+    for (const Button* button : ButtonsTakingTaps()) {
         if (Pointer::FindPointOn(*button)) paths.push_back(PathOf(button->GetObject()));
     }
     return paths;
 }
 
 std::optional<TappableButton> FindTappableButton(const std::vector<std::string>& names) {
-    for (const Button* button : InteractableButtons()) {
+    for (const Button* button : ButtonsTakingTaps()) {
         const Object& object = button->GetObject();
         if (std::ranges::none_of(names, [&](const std::string& name) { return IsNamed(object, name); })) continue;
         if (const auto point = Pointer::FindPointOn(*button)) return TappableButton{object.Name(), *point};

@@ -13,6 +13,7 @@
 #include "engine/core/resources.h"
 #include "engine/ui/sprite.h"
 #include "framework/constants.h"
+#include "framework/popup/opening.h"
 #include "framework/resources_data.h"
 #include "framework/service.h"
 #include "screens/race/hybrid/hybrid_in_game_presenter.h"
@@ -150,6 +151,7 @@ struct HybridInGameBlueprint {
     static void AddStartPanel(HybridInGameView& view) {
         Object& root = Ui::Node(view.GetObject(), "StartPanel");
         root.SetActive(false);
+        root.Add<Opening>();
         view._startPanel = root;
         Object& sheet = Ui::PopIn(Ui::Node(root, "Sheet", RectDef::At(Anchor::Bottom, {0, 262}, {592, 476})));
         Object& panel = Ui::TitledPanel(sheet, "Panel", "Pick a boost!", RectDef::Stretched(), Purple).panel;

@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_particles.h"
 #include "framework/constants.h"
+#include "framework/popup/opening.h"
 
 namespace brisquel::Ui {
 namespace {
@@ -19,6 +20,8 @@ private:
         constexpr float Seconds = 0.35f;
         GetObject().SetLocalScale(0);
         _tween = Tweens::Scale(GetObject(), 1, Seconds).SetEase(Ease::OutBack).SetDelay(_delay).SetUnscaled();
+        // Part of the show of the popup or panel that it is on.
+        if (Opening* opening = Opening::Around(GetObject())) opening->Hold(_tween);
     }
 
     void OnDisable() override { _tween.Kill(); }

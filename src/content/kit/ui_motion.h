@@ -8,7 +8,8 @@
 /// What keeps a screen alive. All of it only decorates: no presenter needs to know of it.
 namespace brisquel::Ui {
 
-/// Springs up from nothing, `delay` seconds after each time that it is shown.
+/// Springs up from nothing, `delay` seconds after each time that it is shown. On a popup or panel (`Opening`), it is
+/// part of that one's show.
 Object& PopIn(Object& object, float delay = 0);
 /// Swells and shrinks for ever, to draw the eye.
 Object& Pulse(Object& object, float scale = 1.05f);

@@ -2,6 +2,7 @@
 
 #include "content/kit/ui_controls.h"
 #include "content/kit/ui_motion.h"
+#include "framework/popup/opening.h"
 #include "screens/race/normal/bonus_roulette.h"
 #include "screens/race/normal/clear_panel.h"
 #include "screens/race/normal/game_over_panel.h"
@@ -20,6 +21,7 @@ const std::vector<ArrowRateValue> Sectors{{23, 2}, {19, 3}, {16, 5}, {19, 3}, {2
 Object& AddCover(Object& canvas, std::string name) {
     Object& root = Ui::Dimmer(canvas, std::move(name), 0.8f).GetObject();
     root.SetActive(false);
+    root.Add<Opening>();
     return root;
 }
 

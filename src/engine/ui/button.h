@@ -18,12 +18,14 @@ public:
     void SetInteractable(bool isInteractable);
     void SetGreysOut(bool greysOut) { _greysOut = greysOut; }
     bool IsGrey() const { return _greysOut && !_isInteractable; }
+    /// Interactable, and not held by a `TapHold` on its object or above it: a tap now would click it.
+    bool TakesTaps() const;
 
 protected:
     virtual void OnClick() { _clicked.Emit(); }
 
 private:
-    void OnPress(Vec2) override { _isPressed.Set(_isInteractable); }
+    void OnPress(Vec2) override { _isPressed.Set(TakesTaps()); }
     void OnRelease(bool isClick) override;
 
     Subject<> _clicked;

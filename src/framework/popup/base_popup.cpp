@@ -4,11 +4,12 @@
 #include "engine/ui/button.h"
 #include "framework/kd_util.h"
 #include "framework/popup/kd_popup_manager.h"
+#include "framework/popup/opening.h"
 
 namespace brisquel {
 
 void BasePopup::Show(Action callback) {
-    Play(ShowStateName, std::move(callback));
+    Opening::Of(GetObject()).Hold(Run(PlayCoroutine(ShowStateName, std::move(callback))));
 }
 
 void BasePopup::Hide(Action callback) {

@@ -9,7 +9,8 @@ class Button;
 class Text;
 
 /// Base of the popups that `KDPopupManager` creates. One lives until it has been hidden. Its template may leave out any
-/// of the texts and buttons; each button acts once in the popup's life, from its first frame on.
+/// of the texts and buttons; each button acts once in the popup's life, from its first frame on, and none takes a tap
+/// while the show animation plays (`Opening`).
 class BasePopup : public BaseAnimator {
 public:
     using Action = std::function<void()>;

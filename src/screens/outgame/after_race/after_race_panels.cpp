@@ -17,6 +17,7 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/kd_screen_util.h"
 #include "framework/kd_util.h"
+#include "framework/popup/opening.h"
 #include "framework/service.h"
 #include "framework/ui_extensions.h"
 #include "screens/outgame/common/hybrid_display.h"
@@ -47,6 +48,7 @@ void CelebrationPanel::Hide() {
 Tween CelebrationPanel::FadeIn() {
     GetObject().SetActive(true);
     _fade = Tweens::Fade(*_canvasGroup, 1, FadeSeconds).SetEase(Ease::Linear);
+    Opening::Of(GetObject()).Hold(_fade);
     return _fade;
 }
 

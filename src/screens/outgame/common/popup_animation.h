@@ -10,7 +10,8 @@ namespace brisquel {
 /// Pops its object in and out by scale. A new pop replaces a running one, whose `onFinished` then never runs.
 class PopupAnimation : public Component {
 public:
-    void Show(std::function<void()> onFinished = {}) { Pop(0, 1, Ease::OutQuart, std::move(onFinished)); }
+    /// The popup's buttons take no tap until it has popped in.
+    void Show(std::function<void()> onFinished = {});
     void Hide(std::function<void()> onFinished = {}) { Pop(1, 0, Ease::InQuart, std::move(onFinished)); }
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/linq_ext.h"
+#include "framework/popup/opening.h"
 #include "framework/service.h"
 #include "framework/spending_tap.h"
 #include "platform/ad_service.h"
@@ -134,6 +135,7 @@ void SelectBoxPopup::ShowButtons() {
     _btnGroup->GetObject().SetActive(true);
     _btnGroupFade.Kill();
     _btnGroupFade = Tweens::Fade(*_btnGroup, 1, FadeSeconds);
+    Opening::Of(_btnGroup->GetObject()).Hold(_btnGroupFade);
 }
 
 bool SelectBoxPopup::HasClosedBox() const {

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
+#include "framework/popup/opening.h"
 
 namespace brisquel {
 
@@ -10,7 +11,7 @@ inline void FadeIn(Object& panel, UiGroup& group) {
     constexpr float Seconds = 0.2f;
     panel.SetActive(true);
     group.SetAlpha(0);
-    Tweens::Fade(group, 1, Seconds).SetEase(Ease::Linear);
+    Opening::Of(panel).Hold(Tweens::Fade(group, 1, Seconds).SetEase(Ease::Linear));
 }
 
 }  // namespace brisquel

@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "framework/popup/opening.h"
 #include "framework/service.h"
 #include "screens/race/hybrid/hybrid_result_panel.h"
 #include "screens/race/hybrid/in_game_panels.h"
@@ -46,13 +47,13 @@ Task HybridInGameView::StartCountDown() {
 Task HybridInGameView::ShowClearPanel() {
     OpenResult(true, HybridResultPanel::IsSimple() ? _resultPanel->SimpleNextBtn() : _resultPanel->NextBtn());
     _resultPanel->NextAction.Subscribe(*this, [this] { _hasLeftResult = true; });
-    Run(_resultPanel->ClearAnimation());
+    Opening::Of(_resultPanel->GetObject()).Hold(Run(_resultPanel->ClearAnimation()));
     co_await WaitUntil([this] { return _hasLeftResult; });
 }
 
 Task HybridInGameView::ShowLosePanel() {
     OpenResult(false, _resultPanel->LoseNextBtn());
-    Run(_resultPanel->LoseAnimation());
+    Opening::Of(_resultPanel->GetObject()).Hold(Run(_resultPanel->LoseAnimation()));
     co_await WaitUntil([this] { return _hasLeftResult; });
 }
 

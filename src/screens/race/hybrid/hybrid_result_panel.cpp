@@ -185,7 +185,7 @@ Task HybridResultPanel::CountRewards() {
 
 Task HybridResultPanel::AnimClearBottomParts() {
     if (IsSimple()) {
-        _simpleNext.SlideIn();
+        co_await _simpleNext.SlideIn();
         co_return;
     }
     Tweens::Scale(_roulette->GetObject(), 1.0f, SlideSeconds).SetEase(Ease::Linear);

@@ -4,6 +4,7 @@
 #include "engine/ui/paged_scroll_view.h"
 #include "engine/ui/rounded_rect.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/tap_hold.h"
 #include "engine/ui/text_field.h"
 #include "engine/ui/ui_test.h"
 #include "engine/ui/virtual_stick.h"
@@ -38,6 +39,34 @@ TEST_F(ControlsTest, AClickNeedsPressAndReleaseOnAReachableButton) {
     front.Add<UiGroup>(1, false);
     Tap(middle);
     EXPECT_EQ(clicks, 2);
+}
+
+class SwitchedHold final : public TapHold {
+public:
+    bool HoldsTaps() const override { return isHolding; }
+
+    bool isHolding = true;
+};
+
+// Also when the hold begins while the finger is down; the tap goes to nothing beneath it either.
+TEST_F(ControlsTest, AHeldButtonTakesNoTapYetKeepsThePointerAndItsLook) {
+    AddButton(canvas, RectDef::Centered({200, 200}));
+    Object& panel = UiRect::AddChild(canvas, "Panel", RectDef::Stretched());
+    SwitchedHold& hold = panel.Add<SwitchedHold>();
+    Button& button = AddButton(panel, RectDef::Centered({100, 100}));
+    Tap(middle);
+    EXPECT_FALSE(button.TakesTaps());
+    EXPECT_FALSE(button.IsGrey());
+
+    hold.isHolding = false;
+    Send({PointerDown, middle});
+    hold.isHolding = true;
+    Send({PointerUp, middle});
+    EXPECT_EQ(clicks, 0);
+
+    hold.isHolding = false;
+    Tap(middle);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(ControlsTest, AScrollViewTakesDragsFromItsButtonsGlidesAndStaysWithinItsEnds) {

@@ -9,6 +9,7 @@
 #include "framework/popup/common_popup.h"
 #include "platform/ab_test_service.h"
 #include "screens/normal_mode_test.h"
+#include "screens/outgame/common/panel_move_controller.h"
 #include "screens/outgame/details/select_popup.h"
 #include "screens/outgame/details/shield_popup.h"
 #include "screens/outgame/ranking/ranking_popup.h"
@@ -90,6 +91,10 @@ public:
     static void Ranking(PopupOpenings& test) {
         test.OpenHome();
         KDPopupManager::I()->ShowRanking();
+    }
+    static void AvatarChoice(PopupOpenings& test) {
+        Ranking(test);
+        test.TapWhenOpen(*Root<RankingPopup>(), "PlayerThumbnailButton");
     }
     static void HybridStart(PopupOpenings& test) { test.LoadHybridRace(); }
     static void HybridResult(PopupOpenings& test, HybridResultType result) {
@@ -214,6 +219,7 @@ const OpeningRow Table[] = {
      T::Ranking,
      T::Root<RankingPopup>,
      {"CloseButton", "PlayerThumbnailButton", "PlayerNameInputField", "EditProfileButton", "LeagueInfoButton"}},
+    {"RankingEditPanel", T::AvatarChoice, T::Root<PanelMoveController>, {"AvatarChoice"}},
     {"HybridStartPanel", T::HybridStart, T::StartPanel, {"RewardBtn", "StartBtn"}},
     {"HybridResultWon", T::HybridWon, T::Root<HybridResultPanel>, {"BonusBtn", "NextBtn"}},
     {"HybridResultLost", T::HybridLost, T::Root<HybridResultPanel>, {"LoseNextBtn"}},

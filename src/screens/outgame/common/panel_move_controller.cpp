@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/popup/opening.h"
 
 namespace brisquel {
 
@@ -14,7 +15,7 @@ void PanelMoveController::Initialize() {
 
 void PanelMoveController::Show() {
     GetObject().SetActive(true);
-    SlideTo(_defaultPosition);
+    Opening::Of(GetObject()).Hold(SlideTo(_defaultPosition));
 }
 
 void PanelMoveController::Hide() {

@@ -5,7 +5,8 @@
 
 namespace brisquel {
 
-/// Slides its object's rectangle in from one side of the screen, and out again.
+/// Slides its object's rectangle in from one side of the screen, and out again. Its buttons take no tap while it slides
+/// in.
 class PanelMoveController : public UiElement {
 public:
     enum class HidePositionType { Left, Right };

@@ -26,6 +26,9 @@ public:
     /// The finale of the player's hybrid stage, if it has that type; 0 for none.
     static int GetHybridGoalGimmickId(HybridStageType type);
 
+    /// How far into the first field the racers stand at the start, at z = 0.
+    static constexpr float StartDepth = 2;
+
     CourseBuilder(Object& root, std::vector<Lane> lanes) : _root(root), _lanes(std::move(lanes)) {}
 
     /// The fields and the finale are left for the caller to initialise.
@@ -47,8 +50,8 @@ private:
 
     Object& _root;
     std::vector<Lane> _lanes;
-    /// Where the next piece begins. The racers start at z = 0.
-    Vec3 _cursor{0, 0, -2};
+    /// Where the next piece begins.
+    Vec3 _cursor{0, 0, -StartDepth};
 };
 
 }  // namespace brisquel

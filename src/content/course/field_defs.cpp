@@ -48,7 +48,7 @@ FieldDef Village() {
             .fence = DarkWood,
             .accent = Color::Hex(0xFFC070),
             .rim = {Cabin, LampPost, PineTree, Cabin, Gifts, PineTree, LampPost},
-            .obstacles = {{Snowman, {-3.8f, 7.5f}, 0.9f, 1.25f}, {Snowman, {3.8f, 12.5f}, 0.9f, 1.25f}},
+            .obstacles = {{Snowman, {-3.8f, 15}, 0.9f, 1.25f}, {Snowman, {3.8f, 12.5f}, 0.9f, 1.25f}},
             .speedUps = {{-6.5f, 5}, {0.8f, 15}},
             .gates = {{-0.3f, 7}, {5.8f, 9.5f}, {4, 16}},
             .needles = {{-2.3f, 13}, {3.6f, 6}}};
@@ -60,22 +60,22 @@ FieldDef CrystalGrove() {
             .fence = Ice,
             .accent = Lilac,
             .rim = {Crystals, Boulder, Crystals, Drift, Crystals, PineTree},
-            .obstacles = {{Crystals, {-4.2f, 9}, 1, 1.25f},
-                          {Crystals, {4.2f, 11}, 1, 1.25f},
+            .obstacles = {{Crystals, {-4.2f, 12.5f}, 1, 1.25f},
+                          {Crystals, {4.2f, 14}, 1, 1.25f},
                           {Crystals, {-1, 15}, 1, 1.25f}},
             .speedUps = {{-4.5f, 5}, {5.5f, 17}},
             .gates = {{-0.8f, 5}, {0.3f, 9}, {1, 12}},
-            .needles = {{3, 15}, {3.6f, 6.5f}}};
+            .needles = {{2.4f, 16.5f}, {3.6f, 6.5f}}};
 }
 
 FieldDef Ponds() {
     return {.name = "Field6",
             .depth = 22,
             .rim = {PineTree, Igloo, Boulder, PineTree, Drift, RedPennant},
-            .obstacles = {{Pond, {-4.2f, 8}, PondRadius}, {Pond, {4.2f, 14}, PondRadius}},
+            .obstacles = {{Pond, {-3, 14}, PondRadius}, {Pond, {4.2f, 14}, PondRadius}},
             .speedUps = {{1.2f, 17}, {6.5f, 17.5f}},
-            .gates = {{0.5f, 8}, {5.3f, 9.5f}, {-2, 11.5f}},
-            .needles = {{-2, 15}, {3.8f, 5.8f}}};
+            .gates = {{0.5f, 8}, {5.3f, 9.5f}, {-2, 10.5f}},
+            .needles = {{-1.8f, 17.5f}, {3.8f, 5.8f}}};
 }
 
 FieldDef Hourglass() {

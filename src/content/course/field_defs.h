@@ -12,6 +12,12 @@ inline constexpr float FieldWidth = 18;
 
 using Prop = Model (*)();
 
+/// How far ahead of where a racer stands at the start no obstacle may lie in its lane's line, on any field that may
+/// come first. Seen from the playing camera, 14 up and 12 behind, a full snowball hides the ground to 5.5 ahead of its
+/// racer; at a run of 7 a second, a player then needs another 3.5 for the half second it takes to see a prop come out
+/// from behind the ball and steer.
+inline constexpr float LaneRunUp = 9;
+
 /// Something round to run around. Places on a field are (x, z), from the middle of its near edge.
 struct ObstacleDef {
     Prop model;

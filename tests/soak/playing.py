@@ -13,6 +13,14 @@ MONKEY_BOUT_SECONDS = 100
 # On a new save the first normal win fills half the skin gauge and the second brings the offer; this ends as the second
 # is decided. The developer menu would mostly lead the monkey away from there, so none who hold it are given this.
 SKIN_OFFER_DUE = ("home normal", "play 1", "tap StartBtn", "autopilot on", "until race Win|Lose", "autopilot off")
+# Where the garden has levels, a new character's card is shown after the race that completes the level unlocking it.
+# The developer menu pays 100 stones into a new save's garden: its first level takes four steps of 28 to 31 stones
+# after a free one, so this leaves it 12 to 24 short of the second, which unlocks a character. Any won race pays more.
+DEBUG_PLAYER_PAGE = ("wait 0.5", "key 5", "wait 0.5")
+# The row of stones on that page, in a window of 640 x 1136: its number field and its button.
+STONE_FIELD, STONE_BUTTON = "tap 515 676", "tap 230 676"
+GARDEN_LEVEL_DUE = ("home hybrid", *DEBUG_PLAYER_PAGE, STONE_FIELD, 'type "100"', "key Enter", STONE_BUTTON, "progress")
+NEW_CHARACTER_DUE = ("home hybrid", "tap StartBtn", "autopilot on", "until race Win|Lose", "autopilot off")
 ALLOWED_GROWTH = 1.1
 
 
@@ -36,8 +44,12 @@ def monkey(soak, run_all):
                         zone="Europe/Berlin" if seed % 3 == 1 else "UTC",
                         flags=["--debug-menu"] if seed % 3 == 2 else [])
         # Every other monkey takes over from someone who has unlocked the tabs. Random hands hardly ever win a normal
-        # race, so a few take over as the race that brings the skin offer ends.
+        # race, nor fill a garden level, so a few take over as the race that brings the skin offer ends, and a few
+        # without the developer menu, in "prd", as the race that completes a garden level ends.
         script = races_in_each_mode(7) if seed % 2 == 1 else [*SKIN_OFFER_DUE] if seed % 6 == 0 else []
+        if seed % 12 == 4:
+            prepare_garden(player)
+            script = [*NEW_CHARACTER_DUE]
         for bout in range(bouts):
             mode = MODES[(seed + bout) % len(MODES)]
             script += [f"monkey {MONKEY_BOUT_SECONDS}", f"home {mode}", "play 1"]
@@ -48,6 +60,15 @@ def monkey(soak, run_all):
     expect(soak.is_short or not missed, f"the monkey never reached {', '.join(missed)}")
     return (f"{players * bouts * MONKEY_BOUT_SECONDS} s, {len(buttons)} buttons, "
             f"{len(SCREENS) - len(missed)} of {len(SCREENS)} screens")
+
+
+def prepare_garden(player):
+    """Brings a new save's garden one level short of an unlock, in a launch with the developer menu."""
+    flags = player.flags
+    player.flags = [*flags, "--debug-menu"]
+    garden = player.play(GARDEN_LEVEL_DUE)[-1]
+    player.flags = flags
+    expect(garden["garden"] == 1 and garden["stones"] > 0, f"the developer menu left the garden at {garden}")
 
 
 def growth(soak, run_all):

@@ -1,6 +1,29 @@
 #include "data/game_master_model.h"
 
 namespace brisquel {
+namespace {
+
+template <class DTO>
+std::vector<const HybridContentRow*> RowsOf(const MasterDAO<DTO>& table) {
+    std::vector<const HybridContentRow*> rows;
+    for (const DTO& row : table.Values()) rows.push_back(&row);
+    return rows;
+}
+
+/// The stage types that are raced over sections of a table of their own; the first is the one taken for a type that
+/// is none of them.
+struct CourseType {
+    std::string_view name;
+    std::vector<const HybridContentRow*> (*rows)(const GameMasterModel&);
+};
+constexpr CourseType CourseTypes[] = {
+    {"Normal", [](const GameMasterModel& tables) { return RowsOf(tables.NormalStageContent); }},
+    {"Live", [](const GameMasterModel& tables) { return RowsOf(tables.LiveStageContent); }},
+    {"Boss", [](const GameMasterModel& tables) { return RowsOf(tables.BossStageContent); }},
+    {"TimeAttack", [](const GameMasterModel& tables) { return RowsOf(tables.TimeAttackContent); }},
+};
+
+}  // namespace
 
 // Out of line, so that the DAO templates are instantiated here and not in every reader.
 GameMasterModel::GameMasterModel() = default;
@@ -55,13 +78,45 @@ std::vector<MasterTable*> GameMasterModel::Tables() {
             &Gacha};
 }
 
-// The player's speeds are tuning values: a table that gives none leaves the player standing, in a race that never
-// ends. Without stages or their sections the normal mode, where every start ends, has no course: each race is won as it
-// starts, and where one race follows another by itself the player never gets home again. The game plays on without the
-// rows of any other table.
+std::vector<MasterProblem> GameMasterModel::ProblemsWith(const MasterDocument& document) {
+    const std::optional<NewRows> newRows = Convert(document);
+    if (!newRows) return {{.reason = "a table of the document can't be read"}};
+    return ProblemsWith(*newRows);
+}
+
+// The tables are put together as they would end up, in a model of their own, so that nothing changes here until they
+// have passed.
+std::vector<MasterProblem> GameMasterModel::ProblemsWith(const NewRows& newRows) const {
+    GameMasterModel candidate;
+    const std::vector<MasterTable*> mine = const_cast<GameMasterModel*>(this)->Tables();
+    const std::vector<MasterTable*> theirs = candidate.Tables();
+    for (std::size_t index = 0; index < mine.size(); ++index) {
+        const auto rows = newRows.find(mine[index]->TableName());
+        if (rows == newRows.end()) {
+            mine[index]->CopyRowsTo(*theirs[index]);
+        } else {
+            theirs[index]->Cache(rows->second);
+        }
+    }
+    return GameMasterCheck::ProblemsOf(candidate);
+}
+
 bool GameMasterModel::Accepts(const NewRows& newRows) const {
-    return EndsUpWithSoundRows(newRows, Parameter) && EndsUpWithSoundRows(newRows, Stage) &&
-           EndsUpWithSoundRows(newRows, StageContent);
+    return ProblemsWith(newRows).empty();
+}
+
+bool GameMasterModel::IsHybridStageType(std::string_view type) {
+    return IsBonusStageType(type) || std::ranges::count(CourseTypes, type, &CourseType::name) > 0;
+}
+
+bool GameMasterModel::IsBonusStageType(std::string_view type) {
+    return type == "Bonus";
+}
+
+std::vector<const HybridContentRow*> GameMasterModel::HybridContent(std::string_view type) const {
+    if (IsBonusStageType(type)) return {};
+    const auto course = std::ranges::find(CourseTypes, type, &CourseType::name);
+    return (course == std::end(CourseTypes) ? CourseTypes[0] : *course).rows(*this);
 }
 
 }  // namespace brisquel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/game_master_check.h"
 #include "data/master/ab_test.h"
 #include "data/master/after_gimmick.h"
 #include "data/master/animal.h"
@@ -50,14 +51,25 @@
 
 namespace brisquel {
 
-/// The tables that make the game: tuning, texts, courses, opponents and economy. Once a document has been taken,
-/// "parameter" is not empty.
+/// The tables that make the game: tuning, texts, courses, opponents and economy. A document is taken only if the tables
+/// then pass `GameMasterCheck`, so that every race and screen can be made of them.
 class GameMasterModel final : public MasterModel {
 public:
     GameMasterModel();
     ~GameMasterModel() override;
 
     std::vector<MasterTable*> Tables() override;
+
+    /// What would keep the tables from making every race once the document were taken; one problem when the document
+    /// can't be read at all.
+    std::vector<MasterProblem> ProblemsWith(const MasterDocument& document);
+
+    /// Whether a hybrid stage may name the type.
+    static bool IsHybridStageType(std::string_view type);
+    /// Whether a stage of the type is raced without sections.
+    static bool IsBonusStageType(std::string_view type);
+    /// The sections of the hybrid courses of a stage type. A type that is none reads as "Normal"; "Bonus" has none.
+    std::vector<const HybridContentRow*> HybridContent(std::string_view type) const;
 
     WordDAO Word;
     ParameterDAO Parameter;
@@ -108,6 +120,7 @@ public:
 
 private:
     bool Accepts(const NewRows& newRows) const override;
+    std::vector<MasterProblem> ProblemsWith(const NewRows& newRows) const;
 };
 
 }  // namespace brisquel

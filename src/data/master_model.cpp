@@ -23,19 +23,24 @@ MasterDocument::Declarations MasterModel::Declarations() {
     return declarations;
 }
 
-bool MasterModel::CacheFromJson(const MasterDocument& document) {
+std::optional<MasterModel::NewRows> MasterModel::Convert(const MasterDocument& document) {
     NewRows newRows;
     for (const MasterTable* table : Tables()) {
         const auto read = document.tables.find(table->TableName());
         if (read == document.tables.end()) continue;
         std::optional<DataTable> rows = MasterDocument::CreateDataRows(read->second, table->Declaration());
-        if (!rows) return false;
+        if (!rows) return std::nullopt;
         newRows[table->TableName()] = std::move(*rows);
     }
-    if (!Accepts(newRows)) return false;
+    return newRows;
+}
+
+bool MasterModel::CacheFromJson(const MasterDocument& document) {
+    std::optional<NewRows> newRows = Convert(document);
+    if (!newRows || !Accepts(*newRows)) return false;
 
     for (MasterTable* table : Tables()) {
-        if (newRows.contains(table->TableName())) table->Cache(newRows[table->TableName()]);
+        if (newRows->contains(table->TableName())) table->Cache((*newRows)[table->TableName()]);
     }
     return true;
 }

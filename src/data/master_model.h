@@ -31,6 +31,8 @@ protected:
     /// The converted rows of a document, by table name.
     using NewRows = std::map<std::string_view, DataTable>;
 
+    /// The document's rows of each table that it has; none when any of them can't be converted.
+    std::optional<NewRows> Convert(const MasterDocument& document);
     /// A model's own conditions on a document.
     virtual bool Accepts(const NewRows&) const { return true; }
     /// Whether the table has rows once the document is taken, each of them passing `isSound`.

@@ -15,18 +15,7 @@ namespace brisquel {
 namespace {
 
 std::vector<const HybridContentRow*> ContentRows(HybridStageType type) {
-    const auto rowsOf = [](const auto& table) {
-        std::vector<const HybridContentRow*> rows;
-        for (const HybridContentRow& row : table.Values()) rows.push_back(&row);
-        return rows;
-    };
-    switch (type) {
-        case HybridStageType::Normal: return rowsOf(GD::M().Game.NormalStageContent);
-        case HybridStageType::Live: return rowsOf(GD::M().Game.LiveStageContent);
-        case HybridStageType::Boss: return rowsOf(GD::M().Game.BossStageContent);
-        case HybridStageType::TimeAttack: return rowsOf(GD::M().Game.TimeAttackContent);
-        default: return {};
-    }
+    return GD::M().Game.HybridContent(EnumExt::Name(type));
 }
 
 StageContentDTO ToStageContent(const HybridContentRow& row) {

@@ -6,6 +6,7 @@
 
 #include "content/content.h"
 #include "course/gate_item.h"
+#include "data/game_master_check.h"
 #include "data/master/ab_test.h"
 #include "data/master/after_gimmick.h"
 #include "data/master/animal.h"
@@ -54,7 +55,6 @@
 #include "screens/outgame/mission/mission_detail_panel.h"
 #include "screens/outgame/rewards/select_box_popup.h"
 #include "services/garden_service.h"
-#include "services/hybrid_stage_service.h"
 #include "support/game_test.h"
 #include "support/source_texts.h"
 
@@ -180,56 +180,9 @@ void ExpectTheTablesResources() {
     }
 }
 
-void ExpectRow(const auto& table, int id) {
-    EXPECT_TRUE(table.FindById(id)) << table.TableName() << " " << id;
-}
-
-/// A 0 in a list stands for nothing, or for the player.
-void ExpectRows(const auto& table, const std::string& idList) {
-    for (const int id : KDUtil::ParseIdList(idList)) {
-        if (id != 0) ExpectRow(table, id);
-    }
-}
-
-void ExpectCoursePieces(const auto& contentTable) {
-    for (const auto& row : contentTable.Values()) {
-        ExpectRow(Game().Field, row.FieldId);
-        ExpectRow(Game().Gimmick, row.GimmickId);
-        if (row.AfterGimmickId != 0) ExpectRow(Game().AfterGimmick, row.AfterGimmickId);
-        ExpectRows(Game().Gate, row.GateList);
-        ExpectRows(Game().Animal, row.AnimalIdList);
-    }
-}
-
-void ExpectNormalStages() {
-    ExpectCoursePieces(Game().StageContent);
-    for (const auto& order : Game().StageOrder.Values()) ExpectRow(Game().Stage, order.StageId);
-    for (const auto& stage : Game().Stage.Values()) {
-        ExpectRow(Game().Bg, stage.BgId);
-        ExpectRow(Game().GoalGimmick, stage.GoalGimmickId);
-        ExpectRows(Game().Npc, stage.NpcIdList);
-        EXPECT_TRUE(LinqExt::FirstOrNull(Game().StageContent.Values(), &StageContentDTO::StageId, stage.Id));
-    }
-}
-
-void ExpectHybridStages() {
-    ExpectCoursePieces(Game().NormalStageContent);
-    ExpectCoursePieces(Game().LiveStageContent);
-    ExpectCoursePieces(Game().BossStageContent);
-    ExpectCoursePieces(Game().TimeAttackContent);
-    const HybridStageService& stages = *Service::HybridStage();
-    for (int number = 1; number <= std::ssize(stages.Stages()) + std::ssize(stages.RandomStages()); ++number) {
-        const HybridStageDTO stage = stages.GetStageDtoByStageNum(number);
-        const auto type = EnumExt::FromName<HybridStageType>(stage.StageType);
-        EXPECT_TRUE(type && !stages.GetStageContentDtoList(*type, stage.ContentId).empty()) << "stage " << number;
-        ExpectRow(Game().HybridBg, stage.BgId);
-        ExpectRows(Game().HybridNpc, stage.NpcIdList);
-        ExpectRows(Game().HybridGoalReward, stage.GoalRewardList);
-    }
-    for (const auto& npc : Game().HybridNpc.Values()) {
-        ExpectRow(Game().Character, npc.CharaId);
-        ExpectRow(Game().Item, npc.ItemId);
-    }
+/// The rows that the tables name, and the tuning that every race needs, by the account that the game downloads by.
+void ExpectWhatEveryRaceNeeds() {
+    for (const MasterProblem& problem : GameMasterCheck::ProblemsOf(Game())) ADD_FAILURE() << problem.Describe();
 }
 
 void ExpectStates(const std::string& path, const std::vector<std::string>& states) {
@@ -254,8 +207,7 @@ TEST_F(Completeness, EveryEnvironmentHasTheKeywordsThatTheCodeReadsAndAllThatIts
         RestartIn(env);
         ExpectKeywords(keys);
         ExpectTheTablesResources();
-        ExpectNormalStages();
-        ExpectHybridStages();
+        ExpectWhatEveryRaceNeeds();
         if (HasFailure()) return;
     }
 }

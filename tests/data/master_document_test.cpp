@@ -9,6 +9,7 @@
 #include "data/api/scramble.h"
 #include "data/game_master_model.h"
 #include "data/version_master_model.h"
+#include "support/least_master.h"
 
 namespace brisquel {
 namespace {
@@ -23,9 +24,7 @@ bool Load(MasterModel& model, std::string_view tables) {
 
 /// A game master that has already what a race needs, which a document may then leave out.
 void GiveRaceTables(GameMasterModel& model) {
-    model.Parameter.Assign(std::vector<ParameterDTO>(1));
-    model.Stage.Assign(std::vector<StageDTO>(1));
-    model.StageContent.Assign(std::vector<StageContentDTO>(1));
+    ASSERT_TRUE(Load(model, LeastGameMasterTables()));
 }
 
 TEST(MasterDocument, ScramblesUtf16CodeUnits) {
@@ -73,7 +72,9 @@ TEST(MasterDocument, ConvertsCellsByTheirColumn) {
             return Load(model, fmt::format(R"("{}": [["{}"], [], [{}]])", table, column, cell));
         };
         EXPECT_EQ(load("box_coin", "coin") ? std::optional(model.BoxCoin.Value()->Coin) : std::nullopt, integer);
-        EXPECT_EQ(load("parameter", "number") ? std::optional(model.Parameter.Value()->Number) : std::nullopt, real);
+        EXPECT_EQ(
+            load("hybrid_parameter", "number") ? std::optional(model.HybridParameter.Value()->Number) : std::nullopt,
+            real);
         EXPECT_EQ(load("word", "text") ? std::optional(model.Word.Value()->Text) : std::nullopt, text);
     }
 }
@@ -83,14 +84,14 @@ TEST(MasterDocument, FindsColumnsByNameAndKeepsTablesThatItLacks) {
     GiveRaceTables(model);
     ASSERT_TRUE(Load(
         model,
-        R"("word": [["extra", "text"], "unread", [{}, "a"]], "gate": [["number"], [], [3]], "bg": [["id"], [], [4]])"));
+        R"("word": [["extra", "text"], "unread", [{}, "a"]], "gate": [["number"], [], [3]], "box_coin": [["id"], [], [4]])"));
     const WordDTO& word = *model.Word.Value();
     EXPECT_EQ(std::tie(word.Id, word.Keyword, word.Text), std::tuple(1, "0", "a"));
 
-    ASSERT_TRUE(Load(model, R"("gate": "no array", "bg": [["id"], []], "unknown": [])"));
+    ASSERT_TRUE(Load(model, R"("gate": "no array", "box_coin": [["id"], []], "unknown": [])"));
     EXPECT_EQ(model.Word.Count(), 1);
     EXPECT_EQ(model.Gate.Count(), 1);
-    EXPECT_EQ(model.Bg.Count(), 0);
+    EXPECT_EQ(model.BoxCoin.Count(), 0);
 }
 
 TEST(MasterDocument, OneBadRowChangesNoTable) {
@@ -149,27 +150,80 @@ TEST(MasterDocument, ReadsALargeDocumentInLittleMoreThanItsOwnBytes) {
 }
 
 TEST(MasterDocument, AGameMasterNeedsWhatARaceNeeds) {
-    constexpr std::string_view tuning = R"("parameter": [["keyword", "number"], [], ["move_speed", 7]])";
-    constexpr std::string_view stages = R"("stage": [["id"], [], [1]])";
-    constexpr std::string_view sections = R"("stage_content": [["id"], [], [1]])";
-    const auto join = [](auto... tables) {
-        return fmt::format("{}", fmt::join(std::vector<std::string_view>{tables...}, ", "));
-    };
-    for (const std::string& tables :
-         {join(""), join(stages, sections), join(tuning, sections), join(tuning, stages),
-          join(R"("parameter": [["keyword", "number"], []])", stages, sections),
-          join(tuning, R"("stage": [["id"], []])", sections), join(tuning, stages, R"("stage_content": [])")}) {
-        GameMasterModel model;
-        EXPECT_FALSE(Load(model, tables)) << tables;
-    }
+    EXPECT_FALSE(Load(*std::make_unique<GameMasterModel>(), ""));
     GameMasterModel model;
-    EXPECT_TRUE(Load(model, join(tuning, stages, sections)));
+    ASSERT_TRUE(Load(model, LeastGameMasterTables()));
     // Once they are there, a document may leave them out, but not empty them.
     EXPECT_TRUE(Load(model, R"("word": [["text"], [], ["kept"]])"));
     EXPECT_FALSE(Load(model, R"("parameter": [["keyword", "number"], []])"));
     EXPECT_FALSE(Load(model, R"("stage_content": [["id"], []])"));
-    EXPECT_EQ(model.Parameter.Count(), 1);
+    EXPECT_EQ(model.Parameter.Count(), std::ssize(GameMasterCheck::RequiredTunings()));
     EXPECT_EQ(model.StageContent.Count(), 1);
+}
+
+// Each case leaves the least tables one thing short of a race, and is refused for it, by name.
+TEST(MasterDocument, ARefusedGameMasterNamesWhatARaceWouldLack) {
+    const struct {
+        std::string tables;
+        MasterProblem problem;
+    } cases[] = {
+        {R"("parameter": [["keyword", "number"], [], ["rotate_speed", 14]])",
+         {"parameter", 0, "move_speed", "is missing"}},
+        {R"("parameter": [["keyword", "number"], [], ["move_speed", 0], ["rotate_speed", 14]])",
+         {"parameter", 0, "move_speed", "is 0, outside"}},
+        {R"("parameter": [["keyword", "number"], [], ["move_speed", 3e38], ["rotate_speed", 14]])",
+         {"parameter", 0, "move_speed", "outside"}},
+        {R"("stage_content": [["id", "stage_id", "field_id", "gimmick_id"], [], [1, 999, 1, 1]])",
+         {"stage_content", 1, "", "its stage_id names stage row 999, which doesn't exist"}},
+        {R"("stage_content": [["id", "stage_id", "field_id", "gimmick_id"], [], [1, 1, 1, 1], [2, 2, 1, 1]])",
+         {"stage_content", 2, "", "stage row 2"}},
+        {R"("stage": [["id", "bg_id", "goal_gimmick_id"], [], [1, 1, 1], [2, 1, 1]])",
+         {"stage", 2, "", "has no sections in stage_content"}},
+        {R"("stage_order": [["id", "stage_id"], [], [1, 7]])", {"stage_order", 1, "", "stage row 7"}},
+        {R"("stage": [["id", "bg_id", "goal_gimmick_id", "npc_id_list"], [], [1, 2, 3, "0,4"]])",
+         {"stage", 1, "", "bg row 2"}},
+        {R"("stage": [["id", "bg_id", "goal_gimmick_id", "npc_id_list"], [], [1, 1, 3, "0"]])",
+         {"stage", 1, "", "goal_gimmick row 3"}},
+        {R"("stage": [["id", "bg_id", "goal_gimmick_id", "npc_id_list"], [], [1, 1, 1, "0,4"]])",
+         {"stage", 1, "", "npc row 4"}},
+        {R"("stage_content": [["id", "stage_id", "field_id", "gimmick_id", "after_gimmick_id", "gate_list"], [],
+             [1, 1, 2, 1, 0, "0"]])",
+         {"stage_content", 1, "", "field row 2"}},
+        {R"("normal_stage_content": [["id", "stage_id", "field_id", "gimmick_id", "after_gimmick_id"], [],
+             [5, 1, 1, 1, 6]])",
+         {"normal_stage_content", 5, "", "after_gimmick row 6"}},
+        {R"("normal_stage_content": [["id", "stage_id", "field_id", "gimmick_id", "gate_list", "animal_id_list"], [],
+             [5, 1, 1, 1, "0", "0,8"]])",
+         {"normal_stage_content", 5, "", "animal row 8"}},
+        {R"("hybrid_stage": [["id"], []])", {"hybrid_stage", 0, "", "has no rows"}},
+        {R"("hybrid_stage": [["id", "stage_type", "content_id", "bg_id"], [], [1, "Live", 1, 1]])",
+         {"hybrid_stage", 1, "", "its course 1 has no sections"}},
+        {R"("hybrid_stage": [["id", "stage_type", "content_id", "bg_id"], [], [1, "Sprint", 1, 1]])",
+         {"hybrid_stage", 1, "", "is no stage type"}},
+        {R"("hybrid_stage": [["id", "stage_type", "content_id", "bg_id", "npc_id_list"], [], [1, "Normal", 1, 1, "0,3"]])",
+         {"hybrid_stage", 1, "", "hybrid_npc row 3"}},
+        {R"("hybrid_random_stage": [["id", "stage_type"], [], [1, "Boss"]])",
+         {"hybrid_random_stage", 1, "", "no course that may be drawn"}},
+        {R"("hybrid_npc": [["id", "chara_id", "item_id"], [], [1, 1, 1]])", {"hybrid_npc", 1, "", "character row 1"}},
+        {R"("hybrid_parameter": [["keyword", "number"], [], ["live_goal_gimmick_id", 4]])",
+         {"hybrid_parameter", 0, "live_goal_gimmick_id", "hybrid_goal_gimmick row 4"}},
+    };
+    for (const auto& [tables, expected] : cases) {
+        SCOPED_TRACE(tables);
+        GameMasterModel model;
+        ASSERT_TRUE(Load(model, LeastGameMasterTables()));
+        const auto document = MasterDocument::Parse(Document(tables), model.Declarations()).value();
+        const std::vector<MasterProblem> problems = model.ProblemsWith(document);
+        ASSERT_FALSE(problems.empty());
+        const MasterProblem& problem = problems.front();
+        EXPECT_EQ(std::tie(problem.table, problem.rowId, problem.keyword),
+                  std::tie(expected.table, expected.rowId, expected.keyword));
+        EXPECT_THAT(problem.Describe(), testing::HasSubstr(expected.reason));
+        // Refused as a whole: nothing of the document is taken.
+        EXPECT_FALSE(model.CacheFromJson(document));
+        EXPECT_TRUE(model.ProblemsWith(MasterDocument{}).empty());
+        EXPECT_EQ(model.Stage.Count(), 1);
+    }
 }
 
 TEST(MasterDocument, AVersionMasterNeedsRowsAndAReadableMinimum) {

@@ -11,6 +11,7 @@
 #include "services/player_service.h"
 #include "services/word_service.h"
 #include "support/game_test.h"
+#include "support/least_master.h"
 #include "support/loopback_server.h"
 #include "support/shell.h"
 
@@ -46,10 +47,8 @@ Answer VersionMaster(int masterVersion, int everyTime = 0, std::string_view mini
 }
 
 std::string GameDocument(std::string_view greeting) {
-    return fmt::format(R"({{"gameMaster": {{"word": [["keyword", "text"], [], ["greeting", "{}"]],
-        "parameter": [["keyword", "number"], [], ["move_speed", 7]],
-        "stage": [["id"], [], [1]], "stage_content": [["id", "stage_id"], [], [1, 1]]}}}})",
-                       greeting);
+    return fmt::format(R"({{"gameMaster": {{"word": [["keyword", "text"], [], ["greeting", "{}"]], {}}}}})", greeting,
+                       LeastGameMasterTables());
 }
 
 class MasterPipeline : public UnstartedGameTest {
@@ -127,18 +126,19 @@ TEST_F(MasterPipeline, ABadAnswerFailsOnceAndChangesNothing) {
             return false;
         });
     };
-    const Answer answers[] = {Body(sound, 404),
-                              Body(sound, 500),
-                              Body(""),
-                              cut,
-                              Body(sound.substr(0, sound.size() / 2)),
-                              Body(Archive(R"({"gameMaster": {"word")")),
+    const Answer answers[] = {Body(sound, 404), Body(sound, 500), Body(""), cut,
+                              Body(sound.substr(0, sound.size() / 2)), Body(Archive(R"({"gameMaster": {"word")")),
                               Body(Archive(R"({"gameMaster": []})")),
                               Body(Archive(R"({"gameMaster": {"word": [], "gacha": [["id"], [], ["x"]]}})")),
                               Body(Archive(R"({"gameMaster": {}})")),
                               Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], []]}})")),
                               Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], [], ["x", 1]],
-                                  "stage": [["id"], []], "stage_content": [["id"], [], [1]]}})"))};
+                                  "stage": [["id"], []], "stage_content": [["id"], [], [1]]}})")),
+                              // Tables that can't make a race: a speed left out, and sections of no stage.
+                              Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], [],
+                                  ["rotate_speed", 14]]}})")),
+                              Body(Archive(R"({"gameMaster": {"stage_content": [["stage_id", "field_id", "gimmick_id"],
+                                  [], [999, 1, 1]]}})"))};
     for (const Answer& answer : answers) {
         Serve(VersionMaster(2), answer);
         EXPECT_EQ(Start(), StartResult::DownloadFailed);

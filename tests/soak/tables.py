@@ -15,11 +15,10 @@ WILD_INTEGERS = (0, -1, 9999, 2**31 - 1, -(2**31))
 WILD_REALS = (0, -1, 1e-30, 9999, 3e38, -3e38)
 WILD_TEXTS = ("", "Unknown", "../{0}<", "9999,-1,0,0,2147483647")
 
-# Refusing the tables is an answer, and so is a race that can't be finished with them, or a course they can't build.
-FAIR_ENDS = re.compile(
-    r"\nline \d+: .*(Network is unstable|Please update|for the race to end|a course that can't be built).*$")
+# Refusing tables that can't make a race is the only answer to them.
+FAIR_ENDS = re.compile(r"\nline \d+: .*(Network is unstable|Please update).*$")
 # Some numbers are lengths of time, and the game rightly waits that long.
-LONG_WAITS = re.compile(r"(time|duration|interval|speed)")
+LONG_WAITS = re.compile(r"(time|duration|interval)")
 # Where one race follows another without the home screen, a switch can take away the way back to it.
 WAYS_HOME = re.compile(r"return_home")
 

@@ -6,6 +6,7 @@
 #include "services/parameter_service.h"
 #include "services/word_service.h"
 #include "support/game_test.h"
+#include "support/least_master.h"
 #include "support/shell.h"
 
 namespace brisquel {
@@ -13,15 +14,19 @@ namespace {
 
 using Files = std::map<std::string, std::string>;
 
+/// The least tuning that a race needs, without its line of column names.
+std::string RequiredTuning() {
+    const std::string file = LeastGameMasterFiles().at("parameter.csv");
+    return file.substr(file.find('\n') + 1);
+}
+
 class Pack : public UnstartedGameTest {
 protected:
     /// Packs the files, together with a least version master and the least that a race needs.
     static ShellResult PackTables(Files files) {
         files.try_emplace("version_info.csv", "id\n1");
         files.try_emplace("released_master.csv", "app_version,android_master_version\n1.0.0,1");
-        files.try_emplace("parameter.csv", "keyword,number\nmove_speed,7");
-        files.try_emplace("stage.csv", "id\n1");
-        files.try_emplace("stage_content.csv", "id,stage_id\n1,1");
+        for (const auto& [name, content] : LeastGameMasterFiles()) files.try_emplace(name, content);
         const ScratchFolder tables;
         for (const auto& [name, content] : files) {
             std::filesystem::create_directories((tables.Path() / name).parent_path());
@@ -35,12 +40,13 @@ protected:
 };
 
 TEST_F(Pack, TablesAndOverlaysReachTheGame) {
-    ASSERT_TRUE(PackTables({{"parameter.csv", "keyword,number\r\n# a comment\n\nspeed, 1.5\nsize,2"},
-                            {"testA/parameter.csv", "keyword,number\nsize,3\nextra,4"},
-                            {"word.csv", R"(keyword,text)"
-                                         "\n"
-                                         R"(hello,"雪, ""snow""\n😀")"}})
-                    .succeeded);
+    ASSERT_TRUE(
+        PackTables({{"parameter.csv", "keyword,number\r\n# a comment\n\nspeed, 1.5\nsize,2\n" + RequiredTuning()},
+                    {"testA/parameter.csv", "keyword,number\nsize,3\nextra,4"},
+                    {"word.csv", R"(keyword,text)"
+                                 "\n"
+                                 R"(hello,"雪, ""snow""\n😀")"}})
+            .succeeded);
     URL::SetCloudFrontUrl(FileUrl(Cdn()));
     const auto numbers = [] {
         return std::array{Service::Param()->GetParam("speed"), Service::Param()->GetParam("size"),
@@ -66,8 +72,16 @@ TEST_F(Pack, NamesTheFileAndLineOfAMistake) {
         {{{"testO/gate.csv", "id\n1\n1"}}, "testO/gate.csv:3: error: repeated id"},
         {{{"testZ/gate.csv", "id"}}, "testZ: error: unknown environment"},
         {{{"version_info.csv", "id"}}, "need rows"},
-        {{{"parameter.csv", "keyword,number"}}, "need rows"},
-        {{{"stage_content.csv", "id"}}, "stage_content need rows"},
+        {{{"parameter.csv", "keyword,number"}}, "parameter.csv: error: parameter: has no rows"},
+        {{{"stage_content.csv", "id"}}, "stage_content.csv: error: stage_content: has no rows"},
+        // Tables that can't make a race, by the file and, where there is one, the line.
+        {{{"parameter.csv", "keyword,number\nrotate_speed,14"}},
+         "parameter.csv: error: parameter move_speed: is missing"},
+        {{{"testC/parameter.csv", "keyword,number\n\nmove_speed,0"}},
+         "testC/parameter.csv:3: error: parameter move_speed: is 0"},
+        {{{"testB/stage_content.csv", "stage_id,field_id,gimmick_id\n999,1,1"}},
+         "testB/stage_content.csv:2: error: stage_content row 2: its stage_id names stage row 999, which doesn't exist "
+         "(in testB)"},
     };
     for (const auto& [files, message] : cases) {
         const ShellResult result = PackTables(files);

@@ -9,6 +9,8 @@ class MasterTable : public BaseDAO {
 public:
     /// Makes each stored table hold exactly the rows in memory: all of them, or none.
     static bool SaveAll(std::span<MasterTable* const> tables);
+    /// Gives a table of the same kind, in another model, the rows of this one.
+    virtual void CopyRowsTo(MasterTable& twin) const = 0;
 
 protected:
     using BaseDAO::BaseDAO;
@@ -37,6 +39,10 @@ public:
         _rows = kept->data();
         _count = static_cast<int>(kept->size());
         Keep(std::move(kept));
+    }
+
+    void CopyRowsTo(MasterTable& twin) const override {
+        static_cast<MasterDAO&>(twin).Assign({Values().begin(), Values().end()});
     }
 
     int Count() const override { return _count; }

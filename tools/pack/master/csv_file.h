@@ -17,6 +17,7 @@ class CsvFile {
 public:
     explicit CsvFile(std::filesystem::path path);
 
+    const std::filesystem::path& Path() const { return _path; }
     const std::vector<CsvLine>& Lines() const { return _lines; }
     /// Throws an error that names this file and the line.
     [[noreturn]] void Refuse(int lineNumber, const std::string& reason) const;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "build_settings.h"
@@ -70,26 +71,53 @@ Json ToJson(const SourceTable& table) {
     return lines;
 }
 
-/// The document of a model's tables, which the model has taken into memory as the game would.
-std::string MakeDocument(MasterModel& model, const SourceTables& tables, std::string_view env) {
+Json ToDocument(MasterModel& model, const SourceTables& tables) {
     Json master;
     for (const MasterTable* table : model.Tables()) {
         master[table->TableName()] = ToJson(tables.find(table->TableName())->second);
     }
-    std::string document = Json{{"gameMaster", master}}.dump();
+    return Json{{"gameMaster", master}};
+}
+
+/// The document of the version tables, which the model has taken into memory as the game would.
+std::string MakeVersionDocument(VersionMasterModel& model, const SourceTables& tables, std::string_view env) {
+    std::string document = ToDocument(model, tables).dump();
     if (model.CacheFromJson(MasterDocument::Parse(document, model.Declarations()).value())) return document;
-    throw std::runtime_error(
-        fmt::format("{}: error: version_info, released_master, parameter, stage and stage_content need rows, and "
-                    "min_version_android a version made of integers",
-                    env));
+    throw std::runtime_error(fmt::format(
+        "{}: error: version_info and released_master need rows, and min_version_android a version made of integers",
+        env));
+}
+
+/// Where a problem lies: the line that gave its row or keyword, or else the file of its table.
+std::string WhereIs(const MasterProblem& problem, const SourceTables& tables, const fs::path& folder) {
+    const auto table = tables.find(problem.table);
+    if (table == tables.end()) return folder.native();
+    std::string where;
+    if (!problem.keyword.empty()) where = table->second.WhereIs("keyword", problem.keyword);
+    if (problem.rowId != 0) where = table->second.WhereIs("id", std::int64_t{problem.rowId});
+    return where.empty() ? (folder / problem.table).native() + ".csv" : where;
+}
+
+/// The document of the game tables, unless they can't make every race: then each problem names its file.
+std::string MakeGameDocument(const SourceTables& tables, const fs::path& folder, std::string_view env) {
+    GameMasterModel model;
+    std::string document = ToDocument(model, tables).dump();
+    const std::vector<MasterProblem> problems =
+        model.ProblemsWith(MasterDocument::Parse(document, model.Declarations()).value());
+    if (problems.empty()) return document;
+    std::vector<std::string> lines;
+    for (const MasterProblem& problem : problems) {
+        lines.push_back(
+            fmt::format("{}: error: {} (in {})", WhereIs(problem, tables, folder), problem.Describe(), env));
+    }
+    throw std::runtime_error(fmt::format("{}", fmt::join(lines, "\n")));
 }
 
 void AddEnvironment(Documents& documents, const fs::path& folder, std::string_view env, SourceTables tables) {
     ReadFolder(folder / env, tables, &SourceTable::ApplyOverlay);
     VersionMasterModel version;
-    GameMasterModel game;
-    documents[URL::VersionMasterPath(env)] = MakeDocument(version, tables, env);
-    const std::string gameDocument = MakeDocument(game, tables, env);
+    documents[URL::VersionMasterPath(env)] = MakeVersionDocument(version, tables, env);
+    const std::string gameDocument = MakeGameDocument(tables, folder, env);
     for (const ReleasedMasterDTO& release : version.ReleasedMaster.Values()) {
         documents[URL::GameMasterPath(env, release.AppVersion)] = gameDocument;
     }

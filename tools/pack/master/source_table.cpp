@@ -19,12 +19,16 @@ std::span<const CsvLine> RowLines(const CsvFile& file) {
     return std::span(file.Lines()).subspan(1);
 }
 
+std::string Origin(const CsvFile& file, const CsvLine& line) {
+    return fmt::format("{}:{}", file.Path().native(), line.number);
+}
+
 }  // namespace
 
 void SourceTable::AddRows(const CsvFile& file) {
     CheckHeader(file);
     for (const CsvLine& line : RowLines(file)) {
-        Append(ReadLine(file, line));
+        Append(ReadLine(file, line), Origin(file, line));
         CheckIsUnique(_rows.back(), file, line);
     }
 }
@@ -40,15 +44,25 @@ void SourceTable::ApplyOverlay(const CsvFile& file) {
         DataRow* row =
             LinqExt::FirstOrNull(_rows, [&](const DataRow& base) { return base.at(key) == changes.at(key); });
         if (!row) {
-            Append(changes);
+            Append(changes, Origin(file, line));
             row = &_rows.back();
         }
         for (const auto& [name, value] : changes) row->at(name) = value;
+        _origins[row - _rows.data()] = Origin(file, line);
         CheckIsUnique(*row, file, line);
     }
 }
 
-void SourceTable::CheckHeader(const CsvFile& file) const {
+std::string SourceTable::WhereIs(std::string_view column, const SqlValue& value) const {
+    for (std::size_t index = 0; index < _rows.size(); ++index) {
+        const auto cell = _rows[index].find(std::string(column));
+        if (cell != _rows[index].end() && cell->second == value) return _origins[index];
+    }
+    return _firstFile;
+}
+
+void SourceTable::CheckHeader(const CsvFile& file) {
+    if (_firstFile.empty()) _firstFile = file.Path().native();
     if (file.Lines().empty()) file.Refuse(1, "the line of column names is missing");
     const auto& [number, names] = file.Lines().front();
     for (const std::string& name : names) {
@@ -72,7 +86,8 @@ DataRow SourceTable::ReadLine(const CsvFile& file, const CsvLine& line) const {
     return row;
 }
 
-void SourceTable::Append(DataRow row) {
+void SourceTable::Append(DataRow row, std::string origin) {
+    _origins.push_back(std::move(origin));
     row.try_emplace("id", _rows.empty() ? 1 : std::get<std::int64_t>(_rows.back().at("id")) + 1);
     for (const TableColumn& column : _columns) {
         const auto fallback = MasterDocument::Convert(std::string(column.DefaultLiteral()), column.Attribute());

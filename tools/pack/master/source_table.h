@@ -19,16 +19,21 @@ public:
 
     const TableColumns& Columns() const { return _columns; }
     const DataTable& Rows() const { return _rows; }
+    /// "file:line" of the last line that gave the row with that value in the column, or else the table's first file;
+    /// empty when no file has been read.
+    std::string WhereIs(std::string_view column, const SqlValue& value) const;
 
 private:
-    void CheckHeader(const CsvFile& file) const;
+    void CheckHeader(const CsvFile& file);
     DataRow ReadLine(const CsvFile& file, const CsvLine& line) const;
-    void Append(DataRow row);
+    void Append(DataRow row, std::string origin);
     void CheckIsUnique(const DataRow& row, const CsvFile& file, const CsvLine& line) const;
     const TableColumn* FindColumn(std::string_view name) const;
 
     TableColumns _columns;
     DataTable _rows;
+    std::vector<std::string> _origins;  ///< Of each row.
+    std::string _firstFile;
 };
 
 }  // namespace brisquel::pack

@@ -6,22 +6,33 @@
 
 #include "data/game_master_model.h"
 #include "framework/kd_text_util.h"
+#include "framework/numbers.h"
 
 namespace brisquel::GameMasterCheck {
 namespace {
 
 // Found by playing two races in each mode, from a new save and from saves that had reached later stages, with each
-// tuning key at 0 and left out: these are the keys with which a race stalled or could not be won by anyone.
-constexpr RequiredTuning Tunings[] = {
-    {"parameter", "move_speed", 1, 50, "the player's running speed: at 0 the player stands still"},
-    {"parameter", "rotate_speed", 1, 200, "the player's turning speed: at 0 the player can't steer"},
-    {"parameter", "limit_snow_count", 1, 10000, "the snow that the player can carry: at 0 no gimmick gets built"},
-    {"parameter", "bridge_gimmick_move_speed", 1, 50, "the speed on a bridge: at 0 the player stops on it"},
-    {"parameter", "skate_water_gimmick_move_speed", 1, 50, "the speed over water: at 0 the player stops on it"},
-    {"parameter", "skate_magma_gimmick_move_speed", 1, 50, "the speed over magma: at 0 the player stops on it"},
-    {"parameter", "circus_magma_gimmick_move_speed", 1, 50, "the speed on a tightrope: at 0 the player stops on it"},
-    {"parameter", "stair_gimmick_move_speed", 1, 50, "the speed up a stair: at 0 the player stops on it"},
-    {"parameter", "slope_gimmick_forward_move_speed", 1, 50, "the speed up a slope: at 0 the player stops on it"},
+// tuning key at 0 and left out, and with the wild values of the tables trial: outside these ranges a race stalled, or
+// nobody could win it. The ends of each range were played the same way.
+constexpr float Most = 2147483647.0F;
+constexpr NeededNumber Numbers[] = {
+    {"parameter", "move_speed", 1, 50, true, "the player's running speed: below it the player stands still"},
+    {"parameter", "rotate_speed", 1, 200, true, "the player's turning speed: below it the player can't steer"},
+    {"parameter", "limit_snow_count", 1, Most, true, "the snow that the player can carry: at 0 nothing gets built"},
+    {"parameter", "bridge_gimmick_move_speed", 1, 50, true, "the speed on a bridge: the player stops on it"},
+    {"parameter", "skate_water_gimmick_move_speed", 1, 50, true, "the speed over water: the player stops on it"},
+    {"parameter", "skate_magma_gimmick_move_speed", 1, 50, true, "the speed over magma: the player stops on it"},
+    {"parameter", "circus_magma_gimmick_move_speed", 1, 50, true, "the speed on a tightrope: the player stops on it"},
+    {"parameter", "stair_gimmick_move_speed", 1, 50, true, "the speed up a stair: the player stops on it"},
+    {"parameter", "slope_gimmick_forward_move_speed", 1, 50, true, "the speed up a slope: the player stops on it"},
+    {"parameter", "snow_increase_distance", 0, 2, false, "the distance run for each snow: the snow comes too slowly"},
+    {"parameter", "snow_ball_default_scale", 0, 3, false, "the size of an empty snowball: a larger one sticks"},
+    {"parameter", "snow_ball_scale_diff", 0, 0.5F, false, "the growth of a snowball with each snow: it sticks"},
+    {"parameter", "ski_jump_power", -1000, 1000, false, "the height of a ski jump: the racer flies off the course"},
+    {"parameter", "trolley_jump_power", -1000, 1000, false, "the height of a trolley's jump: it flies off the course"},
+    {"upgrade_character", "speed", 1, 50, false, "the hybrid player's running speed: the player stands still"},
+    {"upgrade_character", "increase_rate", 0, 10, false, "the hybrid player's distance per snow: no snow comes"},
+    {"upgrade_item", "power", 1, Most, false, "the snow that the hybrid player can carry: nothing gets built"},
 };
 
 /// The finales of the hybrid stage types, by the id of a `hybrid_goal_gimmick` row; 0 races a stage without one.
@@ -67,28 +78,50 @@ void CheckRowsExist(const GameMasterModel& tables, Findings& findings) {
     }
 }
 
-float NumberOf(const auto& table, std::string_view key, bool& isThere) {
+const TuningRow* RowOf(const auto& table, std::string_view key) {
     const auto row = std::ranges::find(table.Values(), key, &TuningRow::Keyword);
-    isThere = row != table.Values().end();
-    return isThere ? row->Number : 0;
+    return row == table.Values().end() ? nullptr : &*row;
 }
 
-void CheckTunings(const GameMasterModel& tables, Findings& findings) {
-    for (const RequiredTuning& tuning : Tunings) {
-        bool isThere = false;
-        const float number = tuning.table == tables.Parameter.TableName()
-                                 ? NumberOf(tables.Parameter, tuning.keyword, isThere)
-                                 : NumberOf(tables.HybridParameter, tuning.keyword, isThere);
-        if (!isThere) {
-            findings.OfKey(tuning.table, tuning.keyword, fmt::format("is missing: {}", tuning.why));
-        } else if (!(number >= tuning.least && number <= tuning.most)) {
-            findings.OfKey(tuning.table, tuning.keyword,
-                           fmt::format("is {}, outside {} to {}: {}", number, tuning.least, tuning.most, tuning.why));
+const TuningRow* TuningRowOf(const GameMasterModel& tables, std::string_view table, std::string_view key) {
+    return table == tables.Parameter.TableName() ? RowOf(tables.Parameter, key) : RowOf(tables.HybridParameter, key);
+}
+
+bool IsInRange(const NeededNumber& needed, float number) {
+    return number >= needed.least && number <= needed.most;
+}
+
+std::string OutOfRange(const NeededNumber& needed, float number) {
+    return fmt::format("is {}, outside {} to {}: {}", number, needed.least, needed.most, needed.why);
+}
+
+void CheckTuning(const GameMasterModel& tables, const NeededNumber& needed, Findings& findings) {
+    const TuningRow* row = TuningRowOf(tables, needed.table, needed.name);
+    if (!row && needed.isRequired) findings.OfKey(needed.table, needed.name, fmt::format("is missing: {}", needed.why));
+    if (row && !IsInRange(needed, row->Number))
+        findings.OfKey(needed.table, needed.name, OutOfRange(needed, row->Number));
+}
+
+void CheckColumn(const GameMasterModel& tables, const NeededNumber& needed, Findings& findings) {
+    for (const auto& [id, cell] : tables.FindTable(needed.table)->ColumnOfRows(needed.name)) {
+        const float number = std::holds_alternative<double>(cell) ? static_cast<float>(std::get<double>(cell))
+                                                                  : static_cast<float>(std::get<std::int64_t>(cell));
+        if (!IsInRange(needed, number))
+            findings.OfRow(needed.table, id, "its " + std::string(needed.name) + " " + OutOfRange(needed, number));
+    }
+}
+
+void CheckNumbers(const GameMasterModel& tables, Findings& findings) {
+    for (const NeededNumber& needed : Numbers) {
+        if (IsTuningTable(needed.table)) {
+            CheckTuning(tables, needed, findings);
+        } else {
+            CheckColumn(tables, needed, findings);
         }
     }
     for (const std::string_view key : HybridGoalKeys) {
-        bool isThere = false;
-        const int id = static_cast<int>(NumberOf(tables.HybridParameter, key, isThere));
+        const TuningRow* row = RowOf(tables.HybridParameter, key);
+        const int id = row ? TruncateToInt(row->Number) : 0;
         if (id != 0 && !tables.HybridGoalGimmick.FindById(id))
             findings.OfKey(tables.HybridParameter.TableName(), key,
                            fmt::format("names hybrid_goal_gimmick row {}, which doesn't exist", id));
@@ -165,14 +198,18 @@ void CheckHybridStages(const GameMasterModel& tables, Findings& findings) {
 
 }  // namespace
 
-std::span<const RequiredTuning> RequiredTunings() {
-    return Tunings;
+std::span<const NeededNumber> NeededNumbers() {
+    return Numbers;
+}
+
+bool IsTuningTable(std::string_view table) {
+    return table == ParameterDTO::TableName || table == HybridParameterDTO::TableName;
 }
 
 std::vector<MasterProblem> ProblemsOf(const GameMasterModel& tables) {
     Findings findings;
     CheckRowsExist(tables, findings);
-    CheckTunings(tables, findings);
+    CheckNumbers(tables, findings);
     CheckNormalStages(tables, findings);
     CheckHybridStages(tables, findings);
     return findings.Take();

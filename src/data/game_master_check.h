@@ -9,13 +9,15 @@ namespace brisquel {
 
 class GameMasterModel;
 
-/// A tuning number that a race or a screen can't do without, and the range in which it works. Switches and counts
-/// whose 0 is a sound value are not among them.
-struct RequiredTuning {
-    std::string_view table;  ///< "parameter" or "hybrid_parameter".
-    std::string_view keyword;
+/// A number that races and screens need within a range: a tuning key of "parameter" or "hybrid_parameter", or else a
+/// column, in every row of its table. Switches and counts whose 0 is a sound value are not among them.
+struct NeededNumber {
+    std::string_view table;
+    std::string_view name;  ///< The keyword of a tuning key, or the column.
     float least;
     float most;
+    /// Whether a tuning key may not be left out, which reads as 0; where it may, a race does without it.
+    bool isRequired;
     std::string_view why;  ///< What goes wrong outside the range.
 };
 
@@ -34,7 +36,9 @@ struct MasterProblem {
 /// master with any problem, the packer names each one, and the tests hold the shipped tables to it.
 namespace GameMasterCheck {
 
-std::span<const RequiredTuning> RequiredTunings();
+std::span<const NeededNumber> NeededNumbers();
+/// Whether the table is one of tuning keys, whose numbers are found by keyword.
+bool IsTuningTable(std::string_view table);
 /// Every problem of the tables, in the order of the tables; none when they can make every race and screen.
 std::vector<MasterProblem> ProblemsOf(const GameMasterModel& tables);
 

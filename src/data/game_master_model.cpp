@@ -105,6 +105,14 @@ bool GameMasterModel::Accepts(const NewRows& newRows) const {
     return ProblemsWith(newRows).empty();
 }
 
+const MasterTable* GameMasterModel::FindTable(std::string_view name) const {
+    // Tables() hands out what a download may change; this only looks.
+    for (const MasterTable* table : const_cast<GameMasterModel*>(this)->Tables()) {
+        if (table->TableName() == name) return table;
+    }
+    return nullptr;
+}
+
 bool GameMasterModel::IsHybridStageType(std::string_view type) {
     return IsBonusStageType(type) || std::ranges::count(CourseTypes, type, &CourseType::name) > 0;
 }

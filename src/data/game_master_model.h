@@ -64,6 +64,9 @@ public:
     /// can't be read at all.
     std::vector<MasterProblem> ProblemsWith(const MasterDocument& document);
 
+    /// The table of that name, or null.
+    const MasterTable* FindTable(std::string_view name) const;
+
     /// Whether a hybrid stage may name the type.
     static bool IsHybridStageType(std::string_view type);
     /// Whether a stage of the type is raced without sections.

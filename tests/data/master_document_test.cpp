@@ -157,11 +157,12 @@ TEST(MasterDocument, AGameMasterNeedsWhatARaceNeeds) {
     EXPECT_TRUE(Load(model, R"("word": [["text"], [], ["kept"]])"));
     EXPECT_FALSE(Load(model, R"("parameter": [["keyword", "number"], []])"));
     EXPECT_FALSE(Load(model, R"("stage_content": [["id"], []])"));
-    EXPECT_EQ(model.Parameter.Count(), std::ssize(GameMasterCheck::RequiredTunings()));
+    EXPECT_EQ(model.Parameter.Count(),
+              std::ranges::count(GameMasterCheck::NeededNumbers(), true, &NeededNumber::isRequired));
     EXPECT_EQ(model.StageContent.Count(), 1);
 }
 
-// Each case leaves the least tables one thing short of a race, and is refused for it, by name.
+// Each case leaves the least tables short of a race, and is refused, naming what it lacks.
 TEST(MasterDocument, ARefusedGameMasterNamesWhatARaceWouldLack) {
     const struct {
         std::string tables;
@@ -173,6 +174,10 @@ TEST(MasterDocument, ARefusedGameMasterNamesWhatARaceWouldLack) {
          {"parameter", 0, "move_speed", "is 0, outside"}},
         {R"("parameter": [["keyword", "number"], [], ["move_speed", 3e38], ["rotate_speed", 14]])",
          {"parameter", 0, "move_speed", "outside"}},
+        {R"("parameter": [["keyword", "number"], [], ["snow_ball_default_scale", 9999]])",
+         {"parameter", 0, "snow_ball_default_scale", "is 9999, outside 0 to 3"}},
+        {R"("upgrade_item": [["id", "power"], [], [3, 30], [4, 0]])",
+         {"upgrade_item", 4, "", "its power is 0, outside"}},
         {R"("stage_content": [["id", "stage_id", "field_id", "gimmick_id"], [], [1, 999, 1, 1]])",
          {"stage_content", 1, "", "its stage_id names stage row 999, which doesn't exist"}},
         {R"("stage_content": [["id", "stage_id", "field_id", "gimmick_id"], [], [1, 1, 1, 1], [2, 2, 1, 1]])",
@@ -214,11 +219,12 @@ TEST(MasterDocument, ARefusedGameMasterNamesWhatARaceWouldLack) {
         ASSERT_TRUE(Load(model, LeastGameMasterTables()));
         const auto document = MasterDocument::Parse(Document(tables), model.Declarations()).value();
         const std::vector<MasterProblem> problems = model.ProblemsWith(document);
-        ASSERT_FALSE(problems.empty());
-        const MasterProblem& problem = problems.front();
-        EXPECT_EQ(std::tie(problem.table, problem.rowId, problem.keyword),
-                  std::tie(expected.table, expected.rowId, expected.keyword));
-        EXPECT_THAT(problem.Describe(), testing::HasSubstr(expected.reason));
+        const auto problem = std::ranges::find_if(problems, [&](const MasterProblem& found) {
+            return std::tie(found.table, found.rowId, found.keyword) ==
+                   std::tie(expected.table, expected.rowId, expected.keyword);
+        });
+        ASSERT_NE(problem, problems.end()) << (problems.empty() ? "none" : problems.front().Describe());
+        EXPECT_THAT(problem->Describe(), testing::HasSubstr(expected.reason));
         // Refused as a whole: nothing of the document is taken.
         EXPECT_FALSE(model.CacheFromJson(document));
         EXPECT_TRUE(model.ProblemsWith(MasterDocument{}).empty());

@@ -51,6 +51,13 @@ std::string GameDocument(std::string_view greeting) {
                        LeastGameMasterTables());
 }
 
+/// The document with the first `from` replaced.
+std::string Changed(std::string document, std::string_view from, std::string_view to) {
+    const std::size_t start = document.find(from);
+    EXPECT_NE(start, std::string::npos) << from;
+    return start == std::string::npos ? document : document.replace(start, from.size(), to);
+}
+
 class MasterPipeline : public UnstartedGameTest {
 protected:
     MasterPipeline() { URL::SetCloudFrontUrl(_server.Url()); }
@@ -134,11 +141,10 @@ TEST_F(MasterPipeline, ABadAnswerFailsOnceAndChangesNothing) {
                               Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], []]}})")),
                               Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], [], ["x", 1]],
                                   "stage": [["id"], []], "stage_content": [["id"], [], [1]]}})")),
-                              // Tables that can't make a race: a speed left out, and sections of no stage.
-                              Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], [],
-                                  ["rotate_speed", 14]]}})")),
-                              Body(Archive(R"({"gameMaster": {"stage_content": [["stage_id", "field_id", "gimmick_id"],
-                                  [], [999, 1, 1]]}})"))};
+                              // Whole tables that can't make a race: a speed left out, and sections of no stage.
+                              Body(Archive(Changed(GameDocument("new"), R"(["move_speed", )", R"(["moving_speed", )"))),
+                              Body(Archive(Changed(GameDocument("new"), R"([], [1, 1, 1, 1]], "hybrid_stage")",
+                                                   R"([], [1, 999, 1, 1]], "hybrid_stage")")))};
     for (const Answer& answer : answers) {
         Serve(VersionMaster(2), answer);
         EXPECT_EQ(Start(), StartResult::DownloadFailed);

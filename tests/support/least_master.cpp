@@ -29,11 +29,12 @@ std::vector<LeastTable> LeastTables() {
     for (const std::string name : {"bg", "goal_gimmick", "field", "gimmick", "hybrid_bg"}) {
         tables.push_back({name, {"\"id\"", "1"}});
     }
-    for (const RequiredTuning& tuning : GameMasterCheck::RequiredTunings()) {
+    for (const NeededNumber& tuning : GameMasterCheck::NeededNumbers()) {
+        if (!tuning.isRequired) continue;
         auto table = std::ranges::find(tables, tuning.table, &LeastTable::name);
         if (table == tables.end())
             table = tables.insert(table, {std::string(tuning.table), {"\"keyword\", \"number\""}});
-        table->lines.push_back(fmt::format("\"{}\", {}", tuning.keyword, tuning.least));
+        table->lines.push_back(fmt::format("\"{}\", {}", tuning.name, tuning.least));
     }
     return tables;
 }

@@ -11,6 +11,8 @@ public:
     static bool SaveAll(std::span<MasterTable* const> tables);
     /// Gives a table of the same kind, in another model, the rows of this one.
     virtual void CopyRowsTo(MasterTable& twin) const = 0;
+    /// The id of each row and its value in the column; none when the table has no such column.
+    virtual std::vector<std::pair<int, SqlValue>> ColumnOfRows(std::string_view column) const = 0;
 
 protected:
     using BaseDAO::BaseDAO;
@@ -43,6 +45,19 @@ public:
 
     void CopyRowsTo(MasterTable& twin) const override {
         static_cast<MasterDAO&>(twin).Assign({Values().begin(), Values().end()});
+    }
+
+    std::vector<std::pair<int, SqlValue>> ColumnOfRows(std::string_view column) const override {
+        std::vector<std::pair<int, SqlValue>> cells;
+        for (DTO row : Values()) {
+            const TableColumns columns = row.Columns();
+            const auto named = [&](std::string_view name) {
+                return std::ranges::find(columns, name, &TableColumn::Name);
+            };
+            if (named(column) == columns.end()) return {};
+            cells.emplace_back(static_cast<int>(std::get<std::int64_t>(named("id")->Read())), named(column)->Read());
+        }
+        return cells;
     }
 
     int Count() const override { return _count; }

@@ -183,6 +183,16 @@ void ExpectTheTablesResources() {
 /// The rows that the tables name, and the tuning that every race needs, by the account that the game downloads by.
 void ExpectWhatEveryRaceNeeds() {
     for (const MasterProblem& problem : GameMasterCheck::ProblemsOf(Game())) ADD_FAILURE() << problem.Describe();
+    // A number that the account names under a wrong name would be checked nowhere.
+    for (const NeededNumber& needed : GameMasterCheck::NeededNumbers()) {
+        const MasterTable* table = Game().FindTable(needed.table);
+        ASSERT_TRUE(table) << needed.table;
+        const bool isThere = GameMasterCheck::IsTuningTable(needed.table)
+                                 ? HasKeyword(Game().Parameter, std::string(needed.name)) ||
+                                       HasKeyword(Game().HybridParameter, std::string(needed.name))
+                                 : std::ranges::count(table->Declaration(), needed.name, &TableColumn::Name) > 0;
+        EXPECT_TRUE(isThere) << needed.table << " " << needed.name;
+    }
 }
 
 void ExpectStates(const std::string& path, const std::vector<std::string>& states) {

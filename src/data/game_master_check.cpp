@@ -70,6 +70,13 @@ public:
                         std::string_view list) {
         for (const int namedId : KDUtil::ParseIdList(list)) ExpectNamed(table, id, column, named, namedId, true);
     }
+    /// That a list of lanes names the opponents' rows, and the player's lane, 0, once: without it the race has no
+    /// player, and waits on the opponents alone.
+    void ExpectRoster(std::string_view table, int id, const auto& named, std::string_view list) {
+        ExpectAllNamed(table, id, "npc_id_list", named, list);
+        if (std::ranges::count(KDUtil::ParseIdList(list), 0) != 1)
+            OfRow(table, id, fmt::format("its npc_id_list '{}' doesn't give the player (0) one lane", list));
+    }
 
     std::vector<MasterProblem> Take() { return std::move(_found); }
 
@@ -162,7 +169,7 @@ void CheckNormalStages(const GameMasterModel& tables, Findings& findings) {
             findings.OfRow(name, stage.Id, "has no sections in stage_content");
         findings.ExpectNamed(name, stage.Id, "bg_id", tables.Bg, stage.BgId);
         findings.ExpectNamed(name, stage.Id, "goal_gimmick_id", tables.GoalGimmick, stage.GoalGimmickId);
-        findings.ExpectAllNamed(name, stage.Id, "npc_id_list", tables.Npc, stage.NpcIdList);
+        findings.ExpectRoster(name, stage.Id, tables.Npc, stage.NpcIdList);
     }
 }
 
@@ -185,7 +192,7 @@ void CheckHybridStages(const GameMasterModel& tables, Findings& findings) {
                                  [&](const HybridContentRow* row) { return row->StageId == stage.ContentId; }))
             findings.OfRow(name, stage.Id, fmt::format("its course {} has no sections", stage.ContentId));
         findings.ExpectNamed(name, stage.Id, "bg_id", tables.HybridBg, stage.BgId);
-        findings.ExpectAllNamed(name, stage.Id, "npc_id_list", tables.HybridNpc, stage.NpcIdList);
+        findings.ExpectRoster(name, stage.Id, tables.HybridNpc, stage.NpcIdList);
         findings.ExpectAllNamed(name, stage.Id, "goal_reward_list", tables.HybridGoalReward, stage.GoalRewardList);
     }
     name = tables.HybridRandomStage.TableName();
@@ -195,7 +202,7 @@ void CheckHybridStages(const GameMasterModel& tables, Findings& findings) {
         if (!tables.IsBonusStageType(stage.StageType) &&
             std::ranges::none_of(sections, [](const HybridContentRow* row) { return row->IsSelectRandom == 1; }))
             findings.OfRow(name, stage.Id, "its stage type has no course that may be drawn (is_select_random)");
-        findings.ExpectAllNamed(name, stage.Id, "npc_id_list", tables.HybridNpc, stage.NpcIdList);
+        findings.ExpectRoster(name, stage.Id, tables.HybridNpc, stage.NpcIdList);
     }
     for (const HybridNpcDTO& npc : tables.HybridNpc.Values()) {
         findings.ExpectNamed(tables.HybridNpc.TableName(), npc.Id, "chara_id", tables.Character, npc.CharaId);

@@ -191,6 +191,8 @@ TEST(MasterDocument, ARefusedGameMasterNamesWhatARaceWouldLack) {
          {"stage", 1, "", "goal_gimmick row 3"}},
         {R"("stage": [["id", "bg_id", "goal_gimmick_id", "npc_id_list"], [], [1, 1, 1, "0,4"]])",
          {"stage", 1, "", "npc row 4"}},
+        {R"("stage": [["id", "bg_id", "goal_gimmick_id", "npc_id_list"], [], [1, 1, 1, "../{0}<"]])",
+         {"stage", 1, "", "doesn't give the player (0) one lane"}},
         {R"("stage_content": [["id", "stage_id", "field_id", "gimmick_id", "after_gimmick_id", "gate_list"], [],
              [1, 1, 2, 1, 0, "0"]])",
          {"stage_content", 1, "", "field row 2"}},
@@ -219,12 +221,13 @@ TEST(MasterDocument, ARefusedGameMasterNamesWhatARaceWouldLack) {
         ASSERT_TRUE(Load(model, LeastGameMasterTables()));
         const auto document = MasterDocument::Parse(Document(tables), model.Declarations()).value();
         const std::vector<MasterProblem> problems = model.ProblemsWith(document);
-        const auto problem = std::ranges::find_if(problems, [&](const MasterProblem& found) {
+        const auto isExpected = [&](const MasterProblem& found) {
             return std::tie(found.table, found.rowId, found.keyword) ==
-                   std::tie(expected.table, expected.rowId, expected.keyword);
-        });
-        ASSERT_NE(problem, problems.end()) << (problems.empty() ? "none" : problems.front().Describe());
-        EXPECT_THAT(problem->Describe(), testing::HasSubstr(expected.reason));
+                       std::tie(expected.table, expected.rowId, expected.keyword) &&
+                   found.Describe().find(expected.reason) != std::string::npos;
+        };
+        EXPECT_TRUE(std::ranges::any_of(problems, isExpected))
+            << (problems.empty() ? "no problem" : "first: " + problems.front().Describe());
         // Refused as a whole: nothing of the document is taken.
         EXPECT_FALSE(model.CacheFromJson(document));
         EXPECT_TRUE(model.ProblemsWith(MasterDocument{}).empty());

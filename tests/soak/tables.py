@@ -105,7 +105,7 @@ def tables(soak, run_all):
     def is_fair(edit, problem):
         is_stuck = re.search(r"^status 1 .*\nline \d+: .*$", problem)
         name = edit.keyword or edit.column or ""
-        is_way_home_gone = WAYS_HOME.search(name) and "for a way home" in problem
+        is_way_home_gone = WAYS_HOME.search(name) and re.search(r"for a way home|\nline \d+: home \w+: ", problem)
         return is_stuck and (FAIR_ENDS.search(problem) or LONG_WAITS.search(name) or is_way_home_gone)
 
     def faults(seed, edits):

@@ -19,8 +19,9 @@ WILD_TEXTS = ("", "Unknown", "../{0}<", "9999,-1,0,0,2147483647")
 FAIR_ENDS = re.compile(r"\nline \d+: .*(Network is unstable|Please update).*$")
 # Some numbers are lengths of time, and the game rightly waits that long.
 LONG_WAITS = re.compile(r"(time|duration|interval)")
-# Where one race follows another without the home screen, a switch can take away the way back to it.
-WAYS_HOME = re.compile(r"return_home")
+# Where one race follows another without the home screen, a switch can take away the way back to it: the return-home
+# button, or the home screen before the first race of a launch, without which every race starts at once.
+WAYS_HOME = re.compile(r"return_home|auto_first_home")
 
 
 @dataclass(frozen=True)

@@ -88,7 +88,7 @@ std::vector<MasterProblem> GameMasterModel::ProblemsWith(const MasterDocument& d
 // have passed.
 std::vector<MasterProblem> GameMasterModel::ProblemsWith(const NewRows& newRows) const {
     GameMasterModel candidate;
-    const std::vector<MasterTable*> mine = const_cast<GameMasterModel*>(this)->Tables();
+    const std::vector<const MasterTable*> mine = ReadOnlyTables();
     const std::vector<MasterTable*> theirs = candidate.Tables();
     for (std::size_t index = 0; index < mine.size(); ++index) {
         const auto rows = newRows.find(mine[index]->TableName());
@@ -106,8 +106,7 @@ bool GameMasterModel::Accepts(const NewRows& newRows) const {
 }
 
 const MasterTable* GameMasterModel::FindTable(std::string_view name) const {
-    // Tables() hands out what a download may change; this only looks.
-    for (const MasterTable* table : const_cast<GameMasterModel*>(this)->Tables()) {
+    for (const MasterTable* table : ReadOnlyTables()) {
         if (table->TableName() == name) return table;
     }
     return nullptr;

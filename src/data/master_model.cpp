@@ -17,6 +17,12 @@ Task MasterModel::Download(std::string url, std::function<void()> onFailed) {
     co_await WaitUntil([&] { return isCached; });
 }
 
+// `Tables` hands out what a download may change, and a model has only the one list of them.
+std::vector<const MasterTable*> MasterModel::ReadOnlyTables() const {
+    const std::vector<MasterTable*> tables = const_cast<MasterModel*>(this)->Tables();
+    return {tables.begin(), tables.end()};
+}
+
 MasterDocument::Declarations MasterModel::Declarations() {
     MasterDocument::Declarations declarations;
     for (const MasterTable* table : Tables()) declarations.emplace(table->TableName(), table->Declaration());

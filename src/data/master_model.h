@@ -13,6 +13,8 @@ public:
     virtual ~MasterModel() = default;
 
     virtual std::vector<MasterTable*> Tables() = 0;
+    /// The same tables, to look at.
+    std::vector<const MasterTable*> ReadOnlyTables() const;
     /// What a document is read for: the columns of every table.
     MasterDocument::Declarations Declarations();
 

@@ -4,7 +4,10 @@
 #include "framework/constants.h"
 #include "framework/popup/kd_popup_manager.h"
 #include "framework/service.h"
+#include "platform/ab_test_service.h"
 #include "platform/ad_service.h"
+#include "services/hybrid_player_service.h"
+#include "services/hybrid_stage_service.h"
 #include "services/player_service.h"
 #include "services/skin_service.h"
 #include "services/stage_service.h"
@@ -36,6 +39,19 @@ protected:
 
     static PlayerService& Player() { return *Service::Player(); }
     static InGameState Race() { return InGameManager::I()->CurrentInGameState().Value(); }
+
+    /// Leaves for a scene of the hybrid mode, "Home" or "HybridInGame", with the player at that hybrid stage. The
+    /// caller runs the frames that it wants to see of the scene's opening.
+    void LoadHybridScene(std::string_view scene, int stageNum) {
+        KDPopupManager::I()->Initialize();
+        HybridPlayerService& player = *Service::HybridPlayer();
+        while (player.CurrentStageNum() < stageNum) player.InCreaseCurrentStageNum();
+        if (scene == GlobalSceneName::HybridInGame) {
+            Service::ABTest()->SetForceHybrid();
+            Service::HybridStage()->SetStage();
+        }
+        Scenes::Load(scene);
+    }
 
     /// Starts the race if need be, decides it, and waits for what follows.
     void Finish(InGameState result) {

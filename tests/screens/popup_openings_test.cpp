@@ -7,7 +7,6 @@
 #include "engine/ui/pointer.h"
 #include "framework/kd_resource.h"
 #include "framework/popup/common_popup.h"
-#include "platform/ab_test_service.h"
 #include "screens/normal_mode_test.h"
 #include "screens/outgame/common/panel_move_controller.h"
 #include "screens/outgame/details/select_popup.h"
@@ -25,8 +24,6 @@
 #include "screens/race/normal/game_over_panel.h"
 #include "screens/race/normal/in_game_view.h"
 #include "services/chara_service.h"
-#include "services/hybrid_player_service.h"
-#include "services/hybrid_stage_service.h"
 
 namespace brisquel {
 namespace {
@@ -159,24 +156,13 @@ protected:
     }
 
     void OpenHome() {
-        KDPopupManager::I()->Initialize();
-        ReachHybridStage(10);
-        Scenes::Load(GlobalSceneName::Home);
+        LoadHybridScene(GlobalSceneName::Home, 10);
         RunSeconds(1);
     }
 
     void LoadHybridRace() {
-        KDPopupManager::I()->Initialize();
-        Service::ABTest()->SetForceHybrid();
-        ReachHybridStage(4);
-        Service::HybridStage()->SetStage();
-        Scenes::Load(GlobalSceneName::HybridInGame);
+        LoadHybridScene(GlobalSceneName::HybridInGame, 4);
         RunFrames(1);
-    }
-
-    static void ReachHybridStage(int stageNum) {
-        while (Service::HybridPlayer()->CurrentStageNum() < stageNum)
-            Service::HybridPlayer()->InCreaseCurrentStageNum();
     }
 };
 

@@ -28,6 +28,21 @@ protected:
         engine.SetPaused(false);
     }
 
+    /// A prize of 50, and a day's set of which only the race won with a character is yet to be done.
+    void OpenMissionTab() {
+        SetHybridParam("mission_coin_count", 50);
+        Tables().HybridMission.Assign({{.Id = 1, .MissionType = "WinRaceCount"},
+                                       {.Id = 2, .MissionType = "KillEnemyCount"},
+                                       {.Id = 3, .MissionType = "WinRaceCharacter"}});
+        OpenTab(MainScreenType::Mission);
+    }
+
+    static void FinishTheMissions() {
+        for (const PlayerCharaDTO& owned : Service::Chara()->AllOwned())
+            Service::Mission()->AddMissionProgressByCharacter(owned.CharaId);
+        Broker::Publish(RefreshType::Mission);
+    }
+
     /// The app goes to the background while the video plays, and comes back after midnight.
     void TapAndReturnNextDayDuringTheVideo(std::string_view name) {
         QueueTap(name);
@@ -126,17 +141,11 @@ TEST_F(SideTabsTest, TheShopTutorialsPackStaysFreeAcrossAPause) {
 }
 
 TEST_F(SideTabsTest, TheMissionPrizeIsPaidOnceADay) {
-    SetHybridParam("mission_coin_count", 50);
-    Tables().HybridMission.Assign({{.Id = 1, .MissionType = "WinRaceCount"},
-                                   {.Id = 2, .MissionType = "KillEnemyCount"},
-                                   {.Id = 3, .MissionType = "WinRaceCharacter"}});
-    OpenTab(MainScreenType::Mission);
+    OpenMissionTab();
     EXPECT_TRUE(Shows("12:00"));
     const int coins = Player().Coin();
     Tap("BonusBtn");
-    for (const PlayerCharaDTO& owned : Service::Chara()->AllOwned())
-        Service::Mission()->AddMissionProgressByCharacter(owned.CharaId);
-    Broker::Publish(RefreshType::Mission);
+    FinishTheMissions();
     Tap("RewardBtn");
     ExpectCoverToLift();
     Tap("BonusBtn");
@@ -147,14 +156,8 @@ TEST_F(SideTabsTest, TheMissionPrizeIsPaidOnceADay) {
 }
 
 TEST_F(SideTabsTest, ADoubledMissionPrizeWhoseVideoEndsOnTheNextDayIsPaidOnceForTheSetItWasStartedFor) {
-    SetHybridParam("mission_coin_count", 50);
-    Tables().HybridMission.Assign({{.Id = 1, .MissionType = "WinRaceCount"},
-                                   {.Id = 2, .MissionType = "KillEnemyCount"},
-                                   {.Id = 3, .MissionType = "WinRaceCharacter"}});
-    OpenTab(MainScreenType::Mission);
-    for (const PlayerCharaDTO& owned : Service::Chara()->AllOwned())
-        Service::Mission()->AddMissionProgressByCharacter(owned.CharaId);
-    Broker::Publish(RefreshType::Mission);
+    OpenMissionTab();
+    FinishTheMissions();
     RunFrames(1);
     const int coins = Player().Coin();
     TakeEvents();

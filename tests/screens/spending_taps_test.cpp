@@ -1,7 +1,6 @@
 #include "data/db_model.h"
 #include "engine/core/broker.h"
 #include "framework/kd_resource.h"
-#include "platform/ab_test_service.h"
 #include "screens/normal_mode.h"
 #include "screens/normal_mode_test.h"
 #include "screens/outgame/rewards/clear_popup.h"
@@ -10,7 +9,6 @@
 #include "screens/race/normal/in_game_view.h"
 #include "services/chara_service.h"
 #include "services/hybrid_player_service.h"
-#include "services/hybrid_stage_service.h"
 #include "services/mission_service.h"
 
 namespace brisquel {
@@ -104,15 +102,8 @@ protected:
         RunSeconds(0.5f);
     }
 
-    static void ReachHybridStage(int stageNum) {
-        while (Service::HybridPlayer()->CurrentStageNum() < stageNum)
-            Service::HybridPlayer()->InCreaseCurrentStageNum();
-    }
-
     void OpenHome(MainScreenType tab) {
-        KDPopupManager::I()->Initialize();
-        ReachHybridStage(10);
-        Scenes::Load(GlobalSceneName::Home);
+        LoadHybridScene(GlobalSceneName::Home, 10);
         RunSeconds(0.5f);
         Broker::Publish(tab);
         RunSeconds(0.5f);
@@ -127,11 +118,7 @@ protected:
     }
 
     void OpenHybridRace() {
-        KDPopupManager::I()->Initialize();
-        Service::ABTest()->SetForceHybrid();
-        ReachHybridStage(4);
-        Service::HybridStage()->SetStage();
-        Scenes::Load(GlobalSceneName::HybridInGame);
+        LoadHybridScene(GlobalSceneName::HybridInGame, 4);
         RunSeconds(0.5f);
     }
 

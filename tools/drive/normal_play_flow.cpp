@@ -37,7 +37,8 @@ RaceReport PlayRace(Driver& driver) {
 }
 
 void GoHome(Driver& driver) {
-    if (!FindTappableButton({"HomeReturnBtn"})) return;
+    // A race that began by itself may still be holding the button.
+    if (!FindTappableButton({"HomeReturnBtn"}, true)) return;
     driver.TapButton({"HomeReturnBtn"});
     Await(driver, "the home overlay", IsAtHome);
 }

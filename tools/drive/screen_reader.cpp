@@ -17,13 +17,15 @@
 namespace brisquel::drive {
 namespace {
 
-/// Those that a tap would click now, of the top canvas first.
-std::vector<Button*> ButtonsTakingTaps() {
+/// Those that a tap would click now, of the top canvas first; with `evenHeld`, also those that a screen or popup still
+/// opening holds.
+std::vector<Button*> LiveButtons(bool evenHeld = false) {
     std::vector<Button*> buttons;
     for (const Canvas* canvas : Canvas::Sorted()) {
         std::vector<Button*> own = canvas->GetObject().GetAllInChildren<Button>();
-        std::erase_if(own, [canvas](const Button* button) {
-            return !button->IsLive() || !button->TakesTaps() || button->GetObject().GetInParents<Canvas>() != canvas;
+        std::erase_if(own, [canvas, evenHeld](const Button* button) {
+            return !button->IsLive() || !(evenHeld ? button->IsInteractable() : button->TakesTaps()) ||
+                   button->GetObject().GetInParents<Canvas>() != canvas;
         });
         buttons.insert(buttons.begin(), own.begin(), own.end());
     }
@@ -71,7 +73,7 @@ bool IsTextVisible(const std::string& part) {
 
 std::vector<TappableButton> TappableButtons() {
     std::vector<TappableButton> tappable;
-    for (const Button* button : ButtonsTakingTaps()) {
+    for (const Button* button : LiveButtons()) {
         if (const auto point = Pointer::FindPointOn(*button)) tappable.push_back({button->GetObject().Name(), *point});
     }
     return tappable;
@@ -85,14 +87,14 @@ std::vector<std::string> TappableButtonNames() {
 
 std::vector<std::string> TappableButtonPaths() {
     std::vector<std::string> paths;
-    for (const Button* button : ButtonsTakingTaps()) {
+    for (const Button* button : LiveButtons()) {
         if (Pointer::FindPointOn(*button)) paths.push_back(PathOf(button->GetObject()));
     }
     return paths;
 }
 
-std::optional<TappableButton> FindTappableButton(const std::vector<std::string>& names) {
-    for (const Button* button : ButtonsTakingTaps()) {
+std::optional<TappableButton> FindTappableButton(const std::vector<std::string>& names, bool evenHeld) {
+    for (const Button* button : LiveButtons(evenHeld)) {
         const Object& object = button->GetObject();
         if (std::ranges::none_of(names, [&](const std::string& name) { return IsNamed(object, name); })) continue;
         if (const auto point = Pointer::FindPointOn(*button)) return TappableButton{object.Name(), *point};

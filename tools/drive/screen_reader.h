@@ -24,8 +24,9 @@ std::vector<TappableButton> TappableButtons();
 std::vector<std::string> TappableButtonNames();
 /// Each with the names of all that lies above it: `Home/Canvas/Footer/ShopTab`.
 std::vector<std::string> TappableButtonPaths();
-/// The first with one of these names. `Row/BuyBtn` means a `BuyBtn` somewhere below a `Row`.
-std::optional<TappableButton> FindTappableButton(const std::vector<std::string>& names);
+/// The first with one of these names. `Row/BuyBtn` means a `BuyBtn` somewhere below a `Row`. With `evenHeld`, also one
+/// that a screen or popup still opening holds, which will take a tap once it has opened.
+std::optional<TappableButton> FindTappableButton(const std::vector<std::string>& names, bool evenHeld = false);
 
 /// For the reason of a failure.
 std::string DescribeScreen();

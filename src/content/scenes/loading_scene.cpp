@@ -16,6 +16,7 @@
 #include "framework/kd_audio_manager.h"
 #include "framework/kd_game_manager.h"
 #include "framework/kd_vibrate_manager.h"
+#include "framework/popup/opening.h"
 #include "platform/loading_presenter.h"
 
 namespace brisquel {
@@ -90,6 +91,7 @@ void AddLastingManagers(Object& scene) {
     const Assembly assembly;
     BuildAudioManager(scene.AddChild("AudioManager"));
     scene.AddChild("VibrateManager").Add<KDVibrateManager>().IsDontDestroy = true;
+    scene.AddChild("SceneOpenings").Add<SceneOpenings>();
     AddPopupLayer(scene);
 }
 

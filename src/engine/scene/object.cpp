@@ -67,6 +67,10 @@ Object& Object::Root() {
     return Parent() ? _parent->Root() : *this;
 }
 
+const Object& Object::Scene() const {
+    return _parent ? _parent->Scene() : *this;
+}
+
 bool Object::IsWithin(const Object& ancestor) const {
     return this == &ancestor || (_parent && _parent->IsWithin(ancestor));
 }

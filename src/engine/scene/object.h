@@ -42,6 +42,8 @@ public:
     Object* Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
     /// The ancestor at the top of the scene, or this object itself.
     Object& Root();
+    /// The root of the scene that holds it, which lies above every object of that scene; itself for such a root.
+    const Object& Scene() const;
     /// Whether `ancestor` is this object or lies above it.
     bool IsWithin(const Object& ancestor) const;
     /// Makes this the last child of `parent`, or of the active scene for null.

@@ -51,8 +51,8 @@ bool Scenes::IsLoaded(std::string_view name) {
     return std::ranges::any_of(roots, [name](const auto& root) { return root->Name() == name; });
 }
 
-const std::string& Scenes::NewestName() {
-    return roots.back()->Name();
+Object& Scenes::Newest() {
+    return *roots.back();
 }
 
 Subject<const std::string&>& Scenes::Loaded() {

@@ -30,7 +30,9 @@ public:
     /// The name of the last single load; empty before the first.
     static const std::string& ActiveName() { return Active().Name(); }
     /// The name of the last load of either kind.
-    static const std::string& NewestName();
+    static const std::string& NewestName() { return Newest().Name(); }
+    /// The root of the last load of either kind.
+    static Object& Newest();
     /// Announces each scene by name, after its components have woken.
     static Subject<const std::string&>& Loaded();
     /// How long the last load took, unloading included.

@@ -7,11 +7,14 @@ namespace brisquel {
 
 bool Button::TakesTaps() const {
     if (!_isInteractable) return false;
+    const auto holds = [](const Object& object) {
+        const TapHold* hold = GetLive<TapHold>(object);
+        return hold && hold->HoldsTaps();
+    };
     for (const Object* object = &GetObject(); object; object = object->Parent()) {
-        const TapHold* hold = GetLive<TapHold>(*object);
-        if (hold && hold->HoldsTaps()) return false;
+        if (holds(*object)) return false;
     }
-    return true;
+    return !holds(GetObject().Scene());
 }
 
 void Button::SetInteractable(bool isInteractable) {

@@ -6,6 +6,7 @@
 #include "engine/ui/highlight_mask.h"
 #include "framework/hybrid_const.h"
 #include "framework/kd_screen_util.h"
+#include "framework/popup/opening.h"
 #include "framework/service.h"
 #include "platform/analytics_service.h"
 #include "screens/outgame/shell/base_screen.h"
@@ -64,6 +65,7 @@ void MainScreenView::ChangePanel(MainScreenType type) {
     SendOpenEvent(type);
     _currentPanel->Refresh();
     _currentPanel->GetObject().SetActive(true);
+    Opening::Of(_currentPanel->GetObject()).Begin();
     _currentBg->SetActive(true);
 
     for (const Ref<Object>& scenery : _homeScenery) scenery->SetActive(type == MainScreenType::Home);

@@ -4,10 +4,9 @@
 
 #include "engine/core/broker.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/pointer.h"
 #include "framework/kd_resource.h"
 #include "framework/popup/common_popup.h"
-#include "screens/normal_mode_test.h"
+#include "screens/opening_test.h"
 #include "screens/outgame/common/panel_move_controller.h"
 #include "screens/outgame/details/select_popup.h"
 #include "screens/outgame/details/shield_popup.h"
@@ -30,7 +29,7 @@ namespace {
 
 /// Every popup and panel that opens over a screen, each opened as the game opens it, in the normal mode's scene
 /// "InGame" to begin with.
-class PopupOpenings : public NormalModeTest {
+class PopupOpenings : public OpeningTest {
 public:
     // Each opens its popup or panel, or sets in motion what opens it.
     static void Won(PopupOpenings& test) { test.Decide(InGameState::Win); }
@@ -113,56 +112,9 @@ public:
         const T* found = Scenes::FindFirst<T>();
         return found ? &found->GetObject() : nullptr;
     }
-    static Object* StartPanel() { return Root<HybridInGameView>()->Find("StartPanel"); }
-
-    /// Those switched on under `root` of that name, in the order of the tree.
-    static std::vector<Button*> ButtonsUnder(const Object& root, std::string_view name) {
-        std::vector<Button*> buttons = root.GetAllInChildren<Button>();
-        std::erase_if(buttons, [name](const Button* button) { return button->GetObject().Name() != name; });
-        return buttons;
-    }
-
-    /// Waits until that button takes taps, and taps it.
-    void TapWhenOpen(const Object& root, std::string_view name, std::size_t index = 0) {
-        for (int frame = 0; frame < 600; ++frame) {
-            const std::vector<Button*> buttons = ButtonsUnder(root, name);
-            if (buttons.size() > index && buttons[index]->TakesTaps()) {
-                if (const auto point = Pointer::FindPointOn(*buttons[index])) {
-                    TapAt(*point);
-                    RunFrames(1);
-                    return;
-                }
-            }
-            RunFrames(1);
-        }
-        FAIL() << name << " never took a tap";
-    }
-
-    static void TapAt(Vec2 point) {
-        Input::Push({InputEvent::Type::PointerDown, point});
-        Input::Push({InputEvent::Type::PointerUp, point});
-    }
-
-protected:
-    void SetUp() override {
-        NormalModeTest::SetUp();
-        // So that nothing but the rule stands between a tap and its button.
-        SetVideos(VideoOutcome::Fail);
-    }
-
-    void Decide(InGameState result) {
-        Tap("StartBtn");
-        InGameManager::I()->SetInGameState(result);
-    }
-
-    void OpenHome() {
-        LoadHybridScene(GlobalSceneName::Home, 10);
-        RunSeconds(1);
-    }
-
-    void LoadHybridRace() {
-        LoadHybridScene(GlobalSceneName::HybridInGame, 4);
-        RunFrames(1);
+    static Object* StartPanel() {
+        Object* view = Root<HybridInGameView>();
+        return view ? view->Find("StartPanel") : nullptr;
     }
 };
 
@@ -242,10 +194,11 @@ public:
 
         TapAt(point);
         RunFrames(1);
-        EXPECT_EQ(clicks, 0) << "a tap while it opens";
+        // What the tap did may have taken the button away.
+        ASSERT_EQ(clicks, 0) << "a tap while it opens";
 
         RunSeconds(1.5f);
-        ASSERT_TRUE(button->IsLive());
+        ASSERT_TRUE(button && button->IsLive()) << _button << " went away";
         EXPECT_NE(Look(*button), opening) << "it wasn't opening at the first tap";
         ExpectListsEveryButton();
         const std::optional<Vec2> open = Pointer::FindPointOn(*button);
@@ -276,8 +229,10 @@ private:
 
     /// So that a button added to it can't go without the rule.
     void ExpectListsEveryButton() const {
+        const Object* root = _row.root();
+        ASSERT_TRUE(root);
         std::set<std::string> shown;
-        for (const Button* button : _row.root()->GetAllInChildren<Button>()) {
+        for (const Button* button : root->GetAllInChildren<Button>()) {
             if (button->TakesTaps() && Pointer::FindPointOn(*button)) shown.insert(button->GetObject().Name());
         }
         EXPECT_EQ(shown, std::set<std::string>(_row.buttons.begin(), _row.buttons.end()));

@@ -105,6 +105,10 @@ bool GameMasterModel::Accepts(const NewRows& newRows) const {
     return ProblemsWith(newRows).empty();
 }
 
+bool GameMasterModel::IsSound() const {
+    return GameMasterCheck::ProblemsOf(*this).empty();
+}
+
 const MasterTable* GameMasterModel::FindTable(std::string_view name) const {
     for (const MasterTable* table : ReadOnlyTables()) {
         if (table->TableName() == name) return table;

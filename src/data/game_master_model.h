@@ -51,8 +51,8 @@
 
 namespace brisquel {
 
-/// The tables that make the game: tuning, texts, courses, opponents and economy. A document is taken only if the tables
-/// then pass `GameMasterCheck`, so that every race and screen can be made of them.
+/// The tables that make the game: tuning, texts, courses, opponents and economy. A document is taken, and stored tables
+/// are read back, only if the tables pass `GameMasterCheck`, so that every race and screen can be made of them.
 class GameMasterModel final : public MasterModel {
 public:
     GameMasterModel();
@@ -123,6 +123,7 @@ public:
 
 private:
     bool Accepts(const NewRows& newRows) const override;
+    bool IsSound() const override;
     std::vector<MasterProblem> ProblemsWith(const NewRows& newRows) const;
 };
 

@@ -59,7 +59,7 @@ bool MasterModel::EndsUpWithSoundRows(const NewRows& newRows, const MasterTable&
 }
 
 bool MasterModel::CacheFromDB() {
-    return std::ranges::all_of(Tables(), &MasterTable::Record2Cache);
+    return std::ranges::all_of(Tables(), &MasterTable::Record2Cache) && IsSound();
 }
 
 bool MasterModel::SaveAllCache() {

@@ -24,7 +24,8 @@ public:
     /// Takes the rows of every table that the document has; the others keep theirs. False, and no change at all, when
     /// any part of it can't be used.
     bool CacheFromJson(const MasterDocument& document);
-    /// False unless every table could be read.
+    /// False unless every table could be read, and the tables meet the model's own conditions as a downloaded
+    /// document must: what was stored by an earlier build, or has lost a row since, counts as not stored.
     bool CacheFromDB();
     /// Stores every table, or none.
     bool SaveAllCache();
@@ -37,6 +38,8 @@ protected:
     std::optional<NewRows> Convert(const MasterDocument& document);
     /// A model's own conditions on a document.
     virtual bool Accepts(const NewRows&) const { return true; }
+    /// The same conditions on the tables as they stand.
+    virtual bool IsSound() const { return true; }
     /// Whether the table has rows once the document is taken, each of them passing `isSound`.
     static bool EndsUpWithSoundRows(const NewRows& newRows, const MasterTable& table,
                                     bool (*isSound)(const DataRow&) = nullptr);

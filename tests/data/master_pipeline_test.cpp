@@ -8,6 +8,7 @@
 #include "data/api/url.h"
 #include "data/database/sqlite_helper.h"
 #include "platform/version_service.h"
+#include "services/parameter_service.h"
 #include "services/player_service.h"
 #include "services/word_service.h"
 #include "support/game_test.h"
@@ -142,7 +143,7 @@ TEST_F(MasterPipeline, ABadAnswerFailsOnceAndChangesNothing) {
                               Body(Archive(R"({"gameMaster": {"parameter": [["keyword", "number"], [], ["x", 1]],
                                   "stage": [["id"], []], "stage_content": [["id"], [], [1]]}})")),
                               // Whole tables that can't make a race: a speed left out, and sections of no stage.
-                              Body(Archive(Changed(GameDocument("new"), R"(["move_speed", )", R"(["moving_speed", )"))),
+                              Body(Archive(Changed(GameDocument("new"), R"("move_speed", )", R"("moving_speed", )"))),
                               Body(Archive(Changed(GameDocument("new"), R"([], [1, 1, 1, 1]], "hybrid_stage")",
                                                    R"([], [1, 999, 1, 1]], "hybrid_stage")")))};
     for (const Answer& answer : answers) {
@@ -167,6 +168,26 @@ TEST_F(MasterPipeline, AGameMasterThatCouldNotBeStoredIsFetchedAgain) {
     TakeRequests();
     EXPECT_EQ(StartAndGreet(), "new");
     EXPECT_THAT(TakeRequests(), SizeIs(2));
+}
+
+TEST_F(MasterPipeline, AStoredGameMasterThatCantMakeARaceIsFetchedAgainOrEndsTheStart) {
+    ASSERT_EQ(Start(), StartResult::Ready);
+    const auto loseMoveSpeed = [] {
+        ASSERT_TRUE(SQLiteHelper::ExecuteWithTransaction("DELETE FROM parameter WHERE keyword = 'move_speed';"));
+    };
+    loseMoveSpeed();
+    Serve(VersionMaster(1), Body("", 500));
+    EXPECT_EQ(Start(), StartResult::DownloadFailed);
+    Serve(VersionMaster(1), Body(Archive(Changed(GameDocument("new"), R"("move_speed", )", R"("moving_speed", )"))));
+    EXPECT_EQ(Start(), StartResult::DownloadFailed);
+
+    Serve(VersionMaster(1), Body(Archive(GameDocument("new"))));
+    TakeRequests();
+    EXPECT_EQ(StartAndGreet(), "new");
+    EXPECT_THAT(TakeRequests(), SizeIs(2));
+    EXPECT_EQ(Service::Param()->GetParam("move_speed"), 1);
+    EXPECT_EQ(StartAndGreet(), "new");
+    EXPECT_THAT(TakeRequests(), SizeIs(1)) << "the stored tables are sound again";
 }
 
 TEST_F(MasterPipeline, ReleasesOfOtherVersionsDoNotStopTheStart) {

@@ -16,9 +16,11 @@ struct LeastTable {
     std::vector<std::string> lines;  ///< The column names, then the rows; cells are JSON values.
 };
 
+constexpr char TuningHeader[] = R"("keyword", "number")";
+
 std::vector<LeastTable> LeastTables() {
     std::vector<LeastTable> tables = {
-        {"parameter", {"\"keyword\", \"number\""}},
+        {"parameter", {TuningHeader}},
         {"stage", {R"("id", "bg_id", "goal_gimmick_id", "npc_id_list")", R"(1, 1, 1, "0")"}},
         {"stage_content", {R"("id", "stage_id", "field_id", "gimmick_id")", "1, 1, 1, 1"}},
         {"hybrid_stage",
@@ -33,7 +35,7 @@ std::vector<LeastTable> LeastTables() {
         if (!tuning.isRequired) continue;
         auto table = std::ranges::find(tables, tuning.table, &LeastTable::name);
         if (table == tables.end())
-            table = tables.insert(table, {std::string(tuning.table), {"\"keyword\", \"number\""}});
+            table = tables.insert(table, {std::string(tuning.table), {TuningHeader}});
         table->lines.push_back(fmt::format("\"{}\", {}", tuning.name, tuning.least));
     }
     return tables;
@@ -56,8 +58,13 @@ std::map<std::string, std::string> LeastGameMasterFiles() {
 std::string LeastGameMasterTables() {
     std::vector<std::string> members;
     for (const LeastTable& table : LeastTables()) {
+        // Numbered where they have no ids, as the packer numbers them: rows are stored by id.
+        const bool isNumbered = !table.lines[0].starts_with(R"("id")");
         std::vector<std::string> lines;
-        for (const std::string& line : table.lines) lines.push_back("[" + line + "]");
+        for (std::size_t index = 0; index < table.lines.size(); ++index) {
+            const std::string id = index == 0 ? R"("id")" : std::to_string(index);
+            lines.push_back("[" + (isNumbered ? id + ", " : "") + table.lines[index] + "]");
+        }
         lines.insert(lines.begin() + 1, "[]");
         members.push_back(fmt::format(R"("{}": [{}])", table.name, fmt::join(lines, ", ")));
     }

@@ -34,8 +34,7 @@ std::vector<LeastTable> LeastTables() {
     for (const NeededNumber& tuning : GameMasterCheck::NeededNumbers()) {
         if (!tuning.isRequired) continue;
         auto table = std::ranges::find(tables, tuning.table, &LeastTable::name);
-        if (table == tables.end())
-            table = tables.insert(table, {std::string(tuning.table), {TuningHeader}});
+        if (table == tables.end()) table = tables.insert(table, {std::string(tuning.table), {TuningHeader}});
         table->lines.push_back(fmt::format("\"{}\", {}", tuning.name, tuning.least));
     }
     return tables;

@@ -15,34 +15,52 @@ namespace {
 // tuning key at 0 and left out, and with the wild values of the tables trial: outside these ranges a race stalled, or
 // nobody could win it. The ends of each range were played the same way.
 constexpr float Most = 2147483647.0F;
+constexpr std::string_view NotNegative = "it can't be negative";
+constexpr std::string_view TooSoon = "above it a race is over too soon to be a contest";
+constexpr std::string_view StopsOnIt = "below it the player stops on it";
+constexpr std::string_view WaitsForIt = "above it the race waits for it";
 constexpr NeededNumber Numbers[] = {
-    {"parameter", "move_speed", 1, 50, true, "the player's running speed: below it the player stands still"},
-    {"parameter", "rotate_speed", 1, 200, true, "the player's turning speed: below it the player can't steer"},
-    {"parameter", "limit_snow_count", 1, Most, true, "the snow that the player can carry: at 0 nothing gets built"},
-    {"parameter", "bridge_gimmick_move_speed", 1, 50, true, "the speed on a bridge: the player stops on it"},
-    {"parameter", "skate_water_gimmick_move_speed", 1, 50, true, "the speed over water: the player stops on it"},
-    {"parameter", "skate_magma_gimmick_move_speed", 1, 50, true, "the speed over magma: the player stops on it"},
-    {"parameter", "circus_magma_gimmick_move_speed", 1, 50, true, "the speed on a tightrope: the player stops on it"},
-    {"parameter", "stair_gimmick_move_speed", 1, 50, true, "the speed up a stair: the player stops on it"},
-    {"parameter", "slope_gimmick_forward_move_speed", 1, 50, true, "the speed up a slope: the player stops on it"},
-    {"parameter", "snow_increase_distance", 0, 2, false, "the distance run for each snow: the snow comes too slowly"},
-    {"parameter", "snow_ball_default_scale", 0, 3, false, "the size of an empty snowball: a larger one sticks"},
-    {"parameter", "snow_ball_scale_diff", 0, 0.5F, false, "the growth of a snowball with each snow: it sticks"},
-    {"parameter", "ski_jump_power", -1000, 1000, false, "the height of a ski jump: the racer flies off the course"},
-    {"parameter", "trolley_jump_power", -1000, 1000, false, "the height of a trolley's jump: it flies off the course"},
-    {"parameter", "ski_jump_duration", 0, 10, false, "the seconds of a ski jump: the race waits for the landing"},
-    {"parameter", "trolley_first_duration", 0, 10, false, "the seconds of a trolley's run: the race waits for it"},
-    {"parameter", "trolley_middle_duration", 0, 10, false, "the seconds of a trolley's run: the race waits for it"},
-    {"parameter", "trolley_last_duration", 0, 10, false, "the seconds of a trolley's run: the race waits for it"},
-    {"parameter", "trolley_jump_duration", 0, 10, false, "the seconds of a trolley's jump: the race waits for it"},
+    {"parameter", "move_speed", 1, 50, true, "the player's running speed", "below it the player stands still", TooSoon},
+    {"parameter", "rotate_speed", 1, 200, true, "the player's turning speed", "below it the player can't steer",
+     "above it the player whirls round at a touch of the stick"},
+    {"parameter", "limit_snow_count", 1, Most, true, "the snow that the player can carry",
+     "below it nothing gets built", ""},
+    {"parameter", "bridge_gimmick_move_speed", 1, 50, true, "the speed on a bridge", StopsOnIt, TooSoon},
+    {"parameter", "skate_water_gimmick_move_speed", 1, 50, true, "the speed over water", StopsOnIt, TooSoon},
+    {"parameter", "skate_magma_gimmick_move_speed", 1, 50, true, "the speed over magma", StopsOnIt, TooSoon},
+    {"parameter", "circus_magma_gimmick_move_speed", 1, 50, true, "the speed on a tightrope", StopsOnIt, TooSoon},
+    {"parameter", "stair_gimmick_move_speed", 1, 50, true, "the speed up a stair", StopsOnIt, TooSoon},
+    {"parameter", "slope_gimmick_forward_move_speed", 1, 50, true, "the speed up a slope", StopsOnIt, TooSoon},
+    {"parameter", "snow_increase_distance", 0, 2, false, "the distance run for each snow", NotNegative,
+     "above it the snow comes too slowly"},
+    {"parameter", "snow_ball_default_scale", 0, 3, false, "the size of an empty snowball", NotNegative,
+     "above it the snowball sticks"},
+    {"parameter", "snow_ball_scale_diff", 0, 0.5F, false, "the growth of a snowball with each snow", NotNegative,
+     "above it the snowball sticks"},
+    {"parameter", "ski_jump_power", -1000, 1000, false, "the height of a ski jump",
+     "below it the racer is thrown off the course", "above it the racer flies off the course"},
+    {"parameter", "trolley_jump_power", -1000, 1000, false, "the height of a trolley's jump",
+     "below it the trolley is thrown off the course", "above it the trolley flies off the course"},
+    {"parameter", "ski_jump_duration", 0, 10, false, "the seconds of a ski jump", NotNegative,
+     "above it the race waits for the landing"},
+    {"parameter", "trolley_first_duration", 0, 10, false, "the seconds of a trolley's run", NotNegative, WaitsForIt},
+    {"parameter", "trolley_middle_duration", 0, 10, false, "the seconds of a trolley's run", NotNegative, WaitsForIt},
+    {"parameter", "trolley_last_duration", 0, 10, false, "the seconds of a trolley's run", NotNegative, WaitsForIt},
+    {"parameter", "trolley_jump_duration", 0, 10, false, "the seconds of a trolley's jump", NotNegative, WaitsForIt},
     {"hybrid_parameter", "goal_snow_use_time_per_level", 0, 1, false,
-     "the seconds of the stone-garden finale for each level: the race waits for it"},
-    {"parameter", "positive_animal_speed", 0, 15, false, "the speed of an animal that helps: it hounds the racers"},
-    {"parameter", "negative_animal_speed", 0, 15, false, "the speed of an animal that hinders: it hounds the racers"},
-    {"npc", "move_speed", 0, 15, false, "an opponent's running speed: with fast animals a race may never end"},
-    {"upgrade_character", "speed", 1, 50, false, "the hybrid player's running speed: the player stands still"},
-    {"upgrade_character", "increase_rate", 0, 10, false, "the hybrid player's distance per snow: no snow comes"},
-    {"upgrade_item", "power", 1, Most, false, "the snow that the hybrid player can carry: nothing gets built"},
+     "the seconds of the stone-garden finale for each level", NotNegative, WaitsForIt},
+    {"parameter", "positive_animal_speed", 0, 15, false, "the speed of an animal that helps", NotNegative,
+     "above it the animal hounds the racers"},
+    {"parameter", "negative_animal_speed", 0, 15, false, "the speed of an animal that hinders", NotNegative,
+     "above it the animal hounds the racers"},
+    {"npc", "move_speed", 0, 15, false, "an opponent's running speed", NotNegative,
+     "above it, with fast animals, a race may never end"},
+    {"upgrade_character", "speed", 1, 50, false, "the hybrid player's running speed",
+     "below it the player stands still", TooSoon},
+    {"upgrade_character", "increase_rate", 0, 10, false, "the hybrid player's distance per snow", NotNegative,
+     "above it no snow comes"},
+    {"upgrade_item", "power", 1, Most, false, "the snow that the hybrid player can carry",
+     "below it nothing gets built", ""},
 };
 
 /// The finales of the hybrid stage types, by the id of a `hybrid_goal_gimmick` row; 0 races a stage without one.
@@ -108,13 +126,18 @@ bool IsInRange(const NeededNumber& needed, float number) {
     return number >= needed.least && number <= needed.most;
 }
 
+/// As "is 60, outside 1 to 50: the player's running speed: above it …", with the reason for the end that it is past.
 std::string OutOfRange(const NeededNumber& needed, float number) {
-    return fmt::format("is {}, outside {} to {}: {}", number, needed.least, needed.most, needed.why);
+    const std::string range = needed.most == Most ? fmt::format("where it must be at least {}", needed.least)
+                                                  : fmt::format("outside {} to {}", needed.least, needed.most);
+    const std::string_view reason = number < needed.least ? needed.belowLeast : needed.aboveMost;
+    return fmt::format("is {}, {}: {}: {}", number, range, needed.what, reason);
 }
 
 void CheckTuning(const GameMasterModel& tables, const NeededNumber& needed, Findings& findings) {
     const TuningRow* row = TuningRowOf(tables, needed.table, needed.name);
-    if (!row && needed.isRequired) findings.OfKey(needed.table, needed.name, fmt::format("is missing: {}", needed.why));
+    if (!row && needed.isRequired)
+        findings.OfKey(needed.table, needed.name, fmt::format("is missing: {}: {}", needed.what, needed.belowLeast));
     if (row && !IsInRange(needed, row->Number))
         findings.OfKey(needed.table, needed.name, OutOfRange(needed, row->Number));
 }

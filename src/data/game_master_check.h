@@ -18,7 +18,9 @@ struct NeededNumber {
     float most;
     /// Whether a tuning key may not be left out, which reads as 0; where it may, a race does without it.
     bool isRequired;
-    std::string_view why;  ///< What goes wrong outside the range.
+    std::string_view what;        ///< What the number is.
+    std::string_view belowLeast;  ///< What goes wrong below the range; for a required key, also when it is left out.
+    std::string_view aboveMost;   ///< What goes wrong above it; empty where the range has no top.
 };
 
 /// One reason why a set of game-master tables can't make every race: where it lies, and what is wrong there.

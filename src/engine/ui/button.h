@@ -18,8 +18,7 @@ public:
     void SetInteractable(bool isInteractable);
     void SetGreysOut(bool greysOut) { _greysOut = greysOut; }
     bool IsGrey() const { return _greysOut && !_isInteractable; }
-    /// Interactable, and not held by a `TapHold` on its object, above it or on its scene's root: a tap now would click
-    /// it.
+    /// Interactable, and held by no `TapHold` on its object, above it or on its scene's root: a tap now would click it.
     bool TakesTaps() const;
 
 protected:

@@ -5,6 +5,7 @@
 #include "data/db_model.h"
 #include "framework/kd_audio_manager.h"
 #include "framework/kd_util.h"
+#include "framework/popup/opening.h"
 #include "framework/service.h"
 #include "platform/global_sdk_id.h"
 #include "sdk/sdks.h"
@@ -43,6 +44,8 @@ struct AdService::VideoRequest {
 
     void Finish(bool isRewarded) {
         if (!isShown || std::exchange(isFinished, true)) return;
+        // Whatever the video covered, a second tap on its close button must not reach.
+        Opening::BeginInEveryScene();
         if (caller) KDUtil::SafeCall(isRewarded ? onSuccess : onFailed);
         RestoreVolumes();
     }

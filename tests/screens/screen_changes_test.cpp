@@ -32,6 +32,14 @@ public:
         SetHybridParam("is_show_home_bottom_btn", 1);
         test.OpenHome();
     }
+    static void VideoOverTheHybridHome(ScreenChanges& test) {
+        HybridHome(test);
+        test.SetVideos(VideoOutcome::Watch);
+        test.TapWhenOpen("UpgradeTab");
+        test.RunSeconds(1);
+        test.TapWhenOpen("RewardBtn");
+        test.RunSeconds(1);
+    }
     static void SpecialOffer(ScreenChanges& test) {
         HybridHome(test);
         Scenes::Load(GlobalSceneName::SpecialOffer);
@@ -109,6 +117,7 @@ const ScreenChange Table[] = {
     {"SpecialOfferBackToTheHome", T::SpecialOffer, "CloseBtn", "StartBtn", Spot::Target},
     {"HybridRaceHomeReturnToTheHome", T::HybridRace, "HomeReturnBtn", "SettingBtn"},
     {"HybridResultToTheHome", T::HybridResult, "NextBtn", "StartBtn", Spot::Target},
+    {"VideoClosedToTheHybridHome", T::VideoOverTheHybridHome, "CloseVideoBtn", "SettingBtn"},
 };
 
 /// The seconds between the two taps: a double tap's, up to its longest.
@@ -124,7 +133,7 @@ public:
         _row.arrive(*this);
         const std::optional<Vec2> first = PointWhenOpen(_row.button);
         ASSERT_TRUE(first);
-        _before = LiveButtons();
+        _first = dynamic_cast<Button*>(Pointer::TargetAt(*first));
 
         TapAt(*first);
         RunWatching(static_cast<int>(std::lround(_delay / frameSeconds)));
@@ -143,12 +152,12 @@ public:
     }
 
 private:
-    /// Runs the frames, and hears every button that wasn't on screen before the first tap, as soon as it is there.
+    /// Runs the frames, and hears every button but the first, as soon as it is there.
     void RunWatching(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             RunFrames(1);
             for (Button* button : Scenes::FindAll<Button>(true)) {
-                if (IsAmong(_before, *button) || IsAmong(_watched, *button)) continue;
+                if (button == _first.Get() || IsAmong(_watched, *button)) continue;
                 _watched.emplace_back(button);
                 button->Clicked().Subscribe(_listener,
                                             [this, name = button->GetObject().Name()] { _acted.push_back(name); });
@@ -158,11 +167,6 @@ private:
 
     static bool IsAmong(const std::vector<Ref<Button>>& buttons, const Button& button) {
         return std::ranges::find(buttons, &button, &Ref<Button>::Get) != buttons.end();
-    }
-
-    static std::vector<Ref<Button>> LiveButtons() {
-        const std::vector<Button*> live = Scenes::FindAll<Button>();
-        return {live.begin(), live.end()};
     }
 
     /// The middle of the target, wherever the new screen has it now; the first spot while it has none.
@@ -186,7 +190,7 @@ private:
 
     ScreenChange _row;
     float _delay;
-    std::vector<Ref<Button>> _before;
+    Ref<Button> _first;
     std::vector<Ref<Button>> _watched;
     const Owner _listener;
     std::vector<std::string> _acted;

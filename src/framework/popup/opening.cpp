@@ -24,6 +24,10 @@ Opening* Opening::Around(const Object& object) {
     return object.GetInParents<Opening>();
 }
 
+void Opening::BeginInEveryScene() {
+    for (Object* root : Scenes::Roots()) Of(*root).Begin();
+}
+
 void Opening::Begin() {
     _beganAt = Time::UnscaledNow();
 }

@@ -23,6 +23,9 @@ public:
     static Opening& Of(Object& root);
     /// The one on `object` or above it; null when there is none.
     static Opening* Around(const Object& object);
+    /// Begins the one on the root of every scene, the lasting one's popups included: what they show appears again, as
+    /// when a video that covered them all has closed.
+    static void BeginInEveryScene();
 
     /// It begins to appear now: the taps wait `DoubleTapSeconds`, and for every show that is handed to it.
     void Begin();

@@ -10,9 +10,9 @@ namespace brisquel {
 /// that nothing but the rule of openings stands between a tap and its button.
 class OpeningTest : public NormalModeTest {
 public:
-    /// Those switched on under `root` of that name, in the order of the tree.
-    static std::vector<Button*> ButtonsUnder(const Object& root, std::string_view name) {
-        std::vector<Button*> buttons = root.GetAllInChildren<Button>();
+    /// Those switched on of that name, under `root` or, without one, in every scene, in the order of the trees.
+    static std::vector<Button*> ButtonsNamed(std::string_view name, const Object* root = nullptr) {
+        std::vector<Button*> buttons = root ? root->GetAllInChildren<Button>() : Scenes::FindAll<Button>();
         std::erase_if(buttons, [name](const Button* button) { return button->GetObject().Name() != name; });
         return buttons;
     }
@@ -24,17 +24,17 @@ public:
     }
 
     /// Waits until that button takes taps, and taps it; where it never does, the test fails.
-    void TapWhenOpen(const Object& root, std::string_view name, std::size_t index = 0) {
-        if (const std::optional<Vec2> point = PointWhenOpen(root, name, index)) {
+    void TapWhenOpen(std::string_view name, const Object* root = nullptr, std::size_t index = 0) {
+        if (const std::optional<Vec2> point = PointWhenOpen(name, root, index)) {
             TapAt(*point);
             RunFrames(1);
         }
     }
 
-    /// Where a finger would tap the button once it takes taps, waiting for that; none where it never does.
-    std::optional<Vec2> PointWhenOpen(const Object& root, std::string_view name, std::size_t index = 0) {
+    /// Where a finger would tap that button once it takes taps, waiting for that; none where it never does.
+    std::optional<Vec2> PointWhenOpen(std::string_view name, const Object* root = nullptr, std::size_t index = 0) {
         for (int frame = 0; frame < 600; ++frame) {
-            const std::vector<Button*> buttons = ButtonsUnder(root, name);
+            const std::vector<Button*> buttons = ButtonsNamed(name, root);
             if (buttons.size() > index && buttons[index]->TakesTaps()) {
                 if (const auto point = Pointer::FindPointOn(*buttons[index])) return point;
             }

@@ -39,7 +39,7 @@ public:
         Service::Player()->AddToPlayerNormalSkinParamCount(100);
         test.Decide(InGameState::Win);
         test.RunSeconds(2);
-        test.TapWhenOpen(Scenes::FindFirst<ClearPanel>()->GetObject(), "NextBtn");
+        test.TapWhenOpen("NextBtn", &Scenes::FindFirst<ClearPanel>()->GetObject());
     }
     static void SelectBox(PopupOpenings&) {
         Service::Player()->SetKey(SelectBoxPopup::KeysPerRound);
@@ -50,7 +50,7 @@ public:
     static void KeysRunOut(PopupOpenings& test) {
         SelectBox(test);
         const Object& popup = Scenes::FindFirst<SelectBoxPopup>()->GetObject();
-        for (int box = 0; box < SelectBoxPopup::KeysPerRound; ++box) test.TapWhenOpen(popup, "BoxBtn", box);
+        for (int box = 0; box < SelectBoxPopup::KeysPerRound; ++box) test.TapWhenOpen("BoxBtn", &popup, box);
     }
     static void SpecialSkin(PopupOpenings&) {
         const SkinDTO& skin = *Service::Skin()->GetGachaSkin(SkinType::Special);
@@ -90,12 +90,12 @@ public:
     }
     static void AvatarChoice(PopupOpenings& test) {
         Ranking(test);
-        test.TapWhenOpen(*Root<RankingPopup>(), "PlayerThumbnailButton");
+        test.TapWhenOpen("PlayerThumbnailButton", Root<RankingPopup>());
     }
     static void HybridStart(PopupOpenings& test) { test.LoadHybridRace(); }
     static void HybridResult(PopupOpenings& test, HybridResultType result) {
         test.LoadHybridRace();
-        test.TapWhenOpen(Scenes::FindFirst<HybridInGameView>()->GetObject(), "StartBtn");
+        test.TapWhenOpen("StartBtn", Root<HybridInGameView>());
         test.RunSeconds(3);
         Broker::Publish(result);
     }
@@ -218,7 +218,7 @@ private:
     Hit FirstHittable() {
         for (int frame = 0; frame < 600; ++frame) {
             const Object* root = _row.root();
-            const std::vector<Button*> buttons = root ? ButtonsUnder(*root, _button) : std::vector<Button*>();
+            const std::vector<Button*> buttons = root ? ButtonsNamed(_button, root) : std::vector<Button*>();
             if (!buttons.empty()) {
                 if (const auto point = Pointer::FindPointOn(*buttons[0])) return {buttons[0], *point};
             }

@@ -27,7 +27,6 @@ public:
         test.TapWhenOpen("NextBtn");
     }
     static void GameOverPanel(ScreenChanges& test) { test.Decide(InGameState::Lose); }
-    static void NormalRace(ScreenChanges& test) { test.TapWhenOpen("StartBtn"); }
     static void HybridHome(ScreenChanges& test) {
         SetHybridParam("is_show_home_bottom_btn", 1);
         test.OpenHome();
@@ -54,28 +53,6 @@ public:
         HybridRace(test);
         test.RunSeconds(3);
         Broker::Publish(HybridResultType::Clear);
-    }
-
-    /// Waits until a button of that name in any scene takes taps, and taps it.
-    void TapWhenOpen(std::string_view name) {
-        if (const std::optional<Vec2> point = PointWhenOpen(name)) {
-            TapAt(*point);
-            RunFrames(1);
-        }
-    }
-
-    /// Where a finger would tap a button of that name in any scene once it takes taps, waiting for that; none where it
-    /// never does.
-    std::optional<Vec2> PointWhenOpen(std::string_view name) {
-        for (int frame = 0; frame < 600; ++frame) {
-            for (const Button* button : Scenes::FindAll<Button>()) {
-                if (button->GetObject().Name() != name || !button->TakesTaps()) continue;
-                if (const auto point = Pointer::FindPointOn(*button)) return point;
-            }
-            RunFrames(1);
-        }
-        ADD_FAILURE() << name << " never took a tap";
-        return std::nullopt;
     }
 };
 

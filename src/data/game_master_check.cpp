@@ -19,6 +19,8 @@ constexpr std::string_view NotNegative = "it can't be negative";
 constexpr std::string_view TooSoon = "above it a race is over too soon to be a contest";
 constexpr std::string_view StopsOnIt = "below it the player stops on it";
 constexpr std::string_view WaitsForIt = "above it the race waits for it";
+constexpr std::string_view Sticks = "above it the snowball sticks";
+constexpr std::string_view HoundsRacers = "above it the animal hounds the racers";
 constexpr NeededNumber Numbers[] = {
     {"parameter", "move_speed", 1, 50, true, "the player's running speed", "below it the player stands still", TooSoon},
     {"parameter", "rotate_speed", 1, 200, true, "the player's turning speed", "below it the player can't steer",
@@ -33,10 +35,9 @@ constexpr NeededNumber Numbers[] = {
     {"parameter", "slope_gimmick_forward_move_speed", 1, 50, true, "the speed up a slope", StopsOnIt, TooSoon},
     {"parameter", "snow_increase_distance", 0, 2, false, "the distance run for each snow", NotNegative,
      "above it the snow comes too slowly"},
-    {"parameter", "snow_ball_default_scale", 0, 3, false, "the size of an empty snowball", NotNegative,
-     "above it the snowball sticks"},
+    {"parameter", "snow_ball_default_scale", 0, 3, false, "the size of an empty snowball", NotNegative, Sticks},
     {"parameter", "snow_ball_scale_diff", 0, 0.5F, false, "the growth of a snowball with each snow", NotNegative,
-     "above it the snowball sticks"},
+     Sticks},
     {"parameter", "ski_jump_power", -1000, 1000, false, "the height of a ski jump",
      "below it the racer is thrown off the course", "above it the racer flies off the course"},
     {"parameter", "trolley_jump_power", -1000, 1000, false, "the height of a trolley's jump",
@@ -50,9 +51,9 @@ constexpr NeededNumber Numbers[] = {
     {"hybrid_parameter", "goal_snow_use_time_per_level", 0, 1, false,
      "the seconds of the stone-garden finale for each level", NotNegative, WaitsForIt},
     {"parameter", "positive_animal_speed", 0, 15, false, "the speed of an animal that helps", NotNegative,
-     "above it the animal hounds the racers"},
+     HoundsRacers},
     {"parameter", "negative_animal_speed", 0, 15, false, "the speed of an animal that hinders", NotNegative,
-     "above it the animal hounds the racers"},
+     HoundsRacers},
     {"npc", "move_speed", 0, 15, false, "an opponent's running speed", NotNegative,
      "above it, with fast animals, a race may never end"},
     {"upgrade_character", "speed", 1, 50, false, "the hybrid player's running speed",
